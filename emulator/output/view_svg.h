@@ -1,0 +1,19 @@
+// A picture of the document's first view as a user sees it: the page on the pasteboard,
+// the paths of the visible layers, the guides over them, the annotation layer's last draw
+// cycle on top, and the plug-in's cursor at the pointer.
+#pragma once
+
+#include <string>
+
+#include "emulator/core/host.h"
+
+namespace emulator {
+
+// The colour the host shows guides in.
+constexpr const char* kGuideColour = "#00bfff";
+
+// SVG text, View::kBounds in size. Throws std::runtime_error when the annotation font is
+// needed and cannot be opened.
+std::string ViewSvg(const Host& host);
+
+}  // namespace emulator
