@@ -244,15 +244,15 @@ Json DocumentState(const Document& document) {
     return state;
 }
 
-Json HostState(const Host& host, MessageLog messages) {
+Json HostState(const Host& host, StateScope scope) {
     Json state = Json::object();
     state["plugin"] = PluginState(host);
-    if (messages == MessageLog::kListed) state["calls"] = CallsState(host);
+    if (scope == StateScope::kWhole) state["calls"] = CallsState(host);
     state["suites"] = SuitesState(host.Suites());
     state["alerts"] = Strings(host.AlertsShown());
     state["errors"] = Strings(host.Errors());
     state["memory"] = MemoryState(host.Blocks());
-    state["document"] = DocumentState(host.Drawing());
+    if (scope == StateScope::kWhole) state["document"] = DocumentState(host.Drawing());
     state["history"] = HistoryState(host.History());
     state["view"] = ViewState(host.Drawing().FirstView());
     state["annotations"] = AnnotationsState(host);

@@ -10,14 +10,15 @@
 
 namespace emulator {
 
-// Whether the state lists every message sent to the plug-in ("calls"). A screen shown after
-// each event leaves out that log, which only grows.
-enum class MessageLog { kListed, kLeftOut };
+// What the state lists: everything, or what a screen shown after each event needs. That
+// leaves out the log of every message sent to the plug-in ("calls"), which only grows, and
+// the document, which such a screen shows as the pictures of its paths, sent as they change.
+enum class StateScope { kWhole, kScreen };
 
 // The document alone, as the state shows it.
 Json DocumentState(const Document& document);
 
-Json HostState(const Host& host, MessageLog messages = MessageLog::kListed);
+Json HostState(const Host& host, StateScope scope = StateScope::kWhole);
 
 // States kept along the way (a scenario's snapshots), by name, in order.
 using Snapshots = std::vector<std::pair<std::string, Json>>;

@@ -39,6 +39,8 @@ class SvgWriter {
   public:
     // Opens a picture of WIDTH by HEIGHT pixels.
     SvgWriter(int width, int height);
+    // A piece of a picture, for a picture held elsewhere: elements without a root.
+    SvgWriter() = default;
 
     // <NAME ATTRIBUTES/>
     void Element(const char* name, const SvgAttributes& attributes);

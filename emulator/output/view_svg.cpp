@@ -24,9 +24,18 @@ std::string Colour(const HostRGBColor& color) {
                      static_cast<uint8_t>(color.blue >> 8));
 }
 
-std::string PointText(const View& view, HostRealPoint point) {
-    View::Position position = view.ToViewPosition(point);
-    return SvgNumber(position.h) + ' ' + SvgNumber(position.v);
+// A point as SVG writes it, in the view's pixels.
+struct ViewPixels {
+    const View& view;
+    std::string operator()(HostRealPoint point) const {
+        View::Position position = view.ToViewPosition(point);
+        return SvgNumber(position.h) + ' ' + SvgNumber(position.v);
+    }
+};
+
+// A point as SVG writes it, in artwork points.
+std::string ArtworkPoints(HostRealPoint point) {
+    return SvgNumber(point.h) + ' ' + SvgNumber(point.v);
 }
 
 bool IsStraight(const HostPathSegment& from, const HostPathSegment& to) {
@@ -35,19 +44,21 @@ bool IsStraight(const HostPathSegment& from, const HostPathSegment& to) {
 }
 
 // The piece of outline from FROM's anchor to TO's.
-std::string PieceText(const View& view, const HostPathSegment& from, const HostPathSegment& to) {
-    if (IsStraight(from, to)) return " L " + PointText(view, to.p);
-    return " C " + PointText(view, from.out) + ' ' + PointText(view, to.in) + ' ' +
-           PointText(view, to.p);
+template <typename PointText>
+std::string PieceText(const PointText& text, const HostPathSegment& from,
+                      const HostPathSegment& to) {
+    if (IsStraight(from, to)) return " L " + text(to.p);
+    return " C " + text(from.out) + ' ' + text(to.in) + ' ' + text(to.p);
 }
 
-// The path's outline as SVG path data, in view pixels.
-std::string PathData(const View& view, const Art& path) {
-    const std::vector<HostPathSegment>& segments = path.segments;
-    std::string data = "M " + PointText(view, segments.front().p);
+// The path's outline as SVG path data, each point written by TEXT.
+template <typename PointText>
+std::string PathData(const PointText& text, const std::vector<HostPathSegment>& segments,
+                     bool closed) {
+    std::string data = "M " + text(segments.front().p);
     for (size_t i = 1; i < segments.size(); ++i)
-        data += PieceText(view, segments[i - 1], segments[i]);
-    if (path.closed) data += PieceText(view, segments.back(), segments.front()) + " Z";
+        data += PieceText(text, segments[i - 1], segments[i]);
+    if (closed) data += PieceText(text, segments.back(), segments.front()) + " Z";
     return data;
 }
 
@@ -77,11 +88,12 @@ void DrawPaths(SvgWriter& svg, const Host& host, bool guides) {
     for (auto path = paths.rbegin(); path != paths.rend(); ++path) {
         if ((*path)->guide != guides || !(*path)->layer->visible || (*path)->segments.empty())
             continue;
-        svg.Element("path", SvgAttributes()
-                                .Add("d", PathData(view, **path))
-                                .Add("fill", "none")
-                                .Add("stroke", guides ? kGuideColour : kPathStroke)
-                                .Add("stroke-width", width));
+        svg.Element("path",
+                    SvgAttributes()
+                        .Add("d", PathData(ViewPixels{view}, (*path)->segments, (*path)->closed))
+                        .Add("fill", "none")
+                        .Add("stroke", guides ? kGuideColour : kPathStroke)
+                        .Add("stroke-width", width));
     }
 }
 
@@ -228,6 +240,23 @@ void DrawCursor(SvgWriter& svg, const Host& host) {
 }
 
 }  // namespace
+
+std::string ArtworkPathData(const std::vector<HostPathSegment>& segments, bool closed) {
+    return PathData(ArtworkPoints, segments, closed);
+}
+
+std::string ViewBackdropSvg(const View& view) {
+    SvgWriter svg;
+    DrawPage(svg, view);
+    return svg.Finish();
+}
+
+std::string ViewOverlaySvg(const Host& host) {
+    SvgWriter svg;
+    DrawSelection(svg, host);
+    DrawAnnotations(svg, host.Annotations());
+    return svg.Finish();
+}
 
 std::string ViewSvg(const Host& host, ViewCursor cursor) {
     const View& view = host.Drawing().FirstView();

@@ -319,12 +319,19 @@ test('the artboard is the view\'s window: Ctrl+wheel zooms at the pointer, the w
   const made = drawn.find((p) => expected.every(([x, y]) =>
     p.segments.some((s) => Math.abs(s.p[0] - x) <= 0.125 && Math.abs(s.p[1] - y) <= 0.125)));
   assert.ok(made, `${JSON.stringify(expected)} among ${JSON.stringify(drawn.map((p) => p.segments.map((s) => s.p)))}`);
-  // The picture shows it at the pixels clicked.
+  // The picture shows it at the pixels clicked: its points, in artwork points, under the
+  // view's zoom and scroll.
   const shown = await page.locator('#artboard svg path[stroke="#000000"]').evaluateAll(
-    (all) => all.map((p) => p.getAttribute('d')));
-  const cornersOf = (d) => [...d.matchAll(/(-?[\d.]+) (-?[\d.]+)/g)].map((m) => [+m[1], +m[2]]);
-  assert.ok(shown.some((d) => pixels.every(([h, v]) =>
-    cornersOf(d).some(([x, y]) => Math.abs(x - h) <= 1 && Math.abs(y - v) <= 1))), shown.join('\n'));
+    (all) => all.map((p) => {
+      const toPixels = p.getCTM();
+      return [...p.getAttribute('d').matchAll(/(-?[\d.e+]+) (-?[\d.e+]+)/g)].map((m) => {
+        const pixel = new DOMPoint(+m[1], +m[2]).matrixTransform(toPixels);
+        return [pixel.x, pixel.y];
+      });
+    }));
+  assert.ok(shown.some((corners) => pixels.every(([h, v]) =>
+    corners.some(([x, y]) => Math.abs(x - h) <= 1 && Math.abs(y - v) <= 1))),
+  JSON.stringify(shown));
   await page.screenshot({ path: join(artifacts, 'zoomed.png') });
 
   // "Ajuster à la fenêtre": the whole page, centred.

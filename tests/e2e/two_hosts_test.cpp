@@ -15,68 +15,11 @@
 #include <vector>
 
 #include "emulator/core/host.h"
-#include "emulator/drivers/web/session.h"
+#include "tests/support/running_host.h"
 #include "tests/support/scenario_run.h"
 #include "tests/support/state_lookup.h"
 
 namespace {
-
-// A host whose user-interface thread runs its loop until its session quits.
-class RunningHost {
-  public:
-    explicit RunningHost(const std::string& plugin) {
-        std::promise<void> ready;
-        std::future<void> started = ready.get_future();
-        thread_ = std::thread([this, plugin, &ready] {
-            // The loop belongs to the thread that makes the host.
-            host_ = std::make_unique<emulator::Host>(plugin);
-            std::string error;
-            if (!host_->LoadPlugin(error)) {
-                ready.set_exception(std::make_exception_ptr(std::runtime_error(error)));
-                return;
-            }
-            session_ = std::make_unique<emulator::WebSession>(*host_, testing::TempDir());
-            ready.set_value();
-            host_->Loop().Run();
-            host_->Finish();
-        });
-        try {
-            started.get();
-        } catch (...) {
-            thread_.join();
-            throw;
-        }
-    }
-    ~RunningHost() {
-        if (thread_.joinable()) Quit();
-    }
-    RunningHost(const RunningHost&) = delete;
-    RunningHost& operator=(const RunningHost&) = delete;
-
-    // Plays LINE as the page would; the test fails when the host refuses it.
-    void Act(const std::string& line) {
-        emulator::WebReply reply = session_->Act(line);
-        EXPECT_EQ(reply.status, 200) << line << ": " << reply.body;
-    }
-    // The host's whole state now, as the page reads it.
-    emulator::Json State() {
-        emulator::WebReply reply = session_->State();
-        EXPECT_EQ(reply.status, 200) << reply.body;
-        return emulator::Json::parse(reply.body);
-    }
-    // Ends the session and waits for the host to quit.
-    void Quit() {
-        session_->Quit();
-        thread_.join();
-    }
-
-    emulator::Host& Host() { return *host_; }
-
-  private:
-    std::thread thread_;
-    std::unique_ptr<emulator::Host> host_;
-    std::unique_ptr<emulator::WebSession> session_;
-};
 
 // The lines of a scenario, one action each.
 std::vector<std::string> Lines(const std::string& scenario) {

@@ -1,5 +1,6 @@
 #include "emulator/drivers/web/session.h"
 
+#include <charconv>
 #include <filesystem>
 #include <future>
 #include <optional>
@@ -13,9 +14,7 @@
 #include "emulator/models/resources/cursor_resource.h"
 #include "emulator/models/resources/icon_resource.h"
 #include "emulator/output/cursor_svg.h"
-#include "emulator/output/dialog_svg.h"
 #include "emulator/output/drawing_file_writer.h"
-#include "emulator/output/view_svg.h"
 
 namespace emulator {
 namespace {
@@ -40,6 +39,13 @@ Effect CompileLine(const std::string& line) {
 std::optional<uint16_t> ResourceNumber(int number) {
     if (number < 0 || number > 0xffff) return std::nullopt;
     return static_cast<uint16_t>(number);
+}
+
+// VALUE as a word of an action line: the shortest text that reads back as the same float.
+std::string FloatWord(float value) {
+    char text[32];
+    auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, end);
 }
 
 }  // namespace
@@ -89,6 +95,29 @@ WebReply WebSession::Post(std::function<void()> run, std::function<WebReply()> r
     return answered.get();
 }
 
+void WebSession::Play(const std::string& line, const Effect& effect, Played& played) {
+    // Recorded before it runs: the actions that answer a window it opens follow it.
+    recorded_.push_back(line);
+    size_t number = recorded_.size();
+    LineContext context(*this, static_cast<int>(number));
+    try {
+        effect(host_, context);
+    } catch (const std::exception& error) {
+        // Not carried out, so a replay must not meet it; the run goes on.
+        recorded_.erase(recorded_.begin() + static_cast<std::ptrdiff_t>(number - 1));
+        played.error = error.what();
+        host_.Loop().SkipPaint();
+    }
+}
+
+Json WebSession::TakeChange() {
+    Json change = screen_.Take(host_, recorded_.size());
+    if (change.empty()) return {{"version", version_}};
+    change["version"] = ++version_;
+    if (listener_) listener_(change.dump());
+    return change;
+}
+
 WebReply WebSession::Act(const std::string& line) {
     Effect effect;
     try {
@@ -100,29 +129,39 @@ WebReply WebSession::Act(const std::string& line) {
     return Post(
         [this, line, effect, played] {
             played->noticesBefore = notices_.Lines().size();
-            // Recorded before it runs: the actions that answer a window it opens follow it.
-            recorded_.push_back(line);
-            size_t number = recorded_.size();
-            LineContext context(*this, static_cast<int>(number));
-            try {
-                effect(host_, context);
-            } catch (const std::exception& error) {
-                // Not carried out, so a replay must not meet it; the run goes on.
-                recorded_.erase(recorded_.begin() + static_cast<std::ptrdiff_t>(number - 1));
-                played->error = error.what();
-                host_.Loop().SkipPaint();
-            }
+            Play(line, effect, *played);
         },
         [this, played] {
-            Json screen = ScreenJson();
+            Json answer = TakeChange();
             Json notices = Json::array();
             for (size_t k = played->noticesBefore; k < notices_.Lines().size(); ++k)
                 notices.push_back(notices_.Lines()[k]);
-            screen["notices"] = std::move(notices);
-            if (played->error.empty()) return JsonReply(200, screen);
-            screen["error"] = played->error;
-            return JsonReply(409, screen);
+            answer["notices"] = std::move(notices);
+            if (played->error.empty()) return JsonReply(200, answer);
+            answer["error"] = played->error;
+            return JsonReply(409, answer);
         });
+}
+
+std::vector<std::string> WebSession::ReleaseLines() const {
+    std::vector<std::string> lines;
+    std::optional<HostRealPoint> pointer = host_.Input().Pointer();
+    if (host_.Input().ButtonDown() && pointer)
+        lines.push_back("up " + FloatWord(pointer->h) + ' ' + FloatWord(pointer->v));
+    for (const std::string& key : host_.Input().Keys().HeldNames())
+        lines.push_back("release " + key);
+    return lines;
+}
+
+WebReply WebSession::OpenPage() {
+    return Post(
+        [this] {
+            for (const std::string& line : ReleaseLines()) {
+                Played played;
+                Play(line, CompileLine(line), played);
+            }
+        },
+        [this] { return Whole(); });
 }
 
 WebReply WebSession::OpenDrawing(const std::string& text) {
@@ -148,29 +187,17 @@ WebReply WebSession::DrawingFile() {
     });
 }
 
-Json WebSession::ScreenJson() const {
-    Json state = HostState(host_, MessageLog::kLeftOut);
-    Json dialogs = Json::array();
-    for (const Dialog* dialog : host_.Dialogs().Dialogs())
-        if (dialog->visible)
-            dialogs.push_back(
-                {{"name", dialog->name}, {"svg", DialogSvg(*dialog, host_.Plugin().Resources())}});
-    Json window = nullptr;
-    if (const Modals::Window* top = host_.ModalWindows().Top())
-        window = {{"kind", top->kind}, {"title", top->title}};
-    return {{"state", std::move(state)},
-            {"view", ViewSvg(host_, ViewCursor::kLeftOut)},
-            {"dialog_pictures", std::move(dialogs)},
-            {"window", std::move(window)},
-            {"recorded", recorded_.size()}};
+WebReply WebSession::Whole() {
+    TakeChange();
+    Json whole = screen_.Whole();
+    whole["whole"] = true;
+    whole["version"] = version_;
+    whole["notices"] = Json::array();
+    return JsonReply(200, whole);
 }
 
 WebReply WebSession::Screen() {
-    return Post({}, [this] {
-        Json screen = ScreenJson();
-        screen["notices"] = Json::array();
-        return JsonReply(200, screen);
-    });
+    return Post({}, [this] { return Whole(); });
 }
 
 WebReply WebSession::State() {

@@ -15,7 +15,9 @@
 
 #include "emulator/common/json.h"
 #include "emulator/core/host.h"
+#include "emulator/drivers/scenario/action.h"
 #include "emulator/drivers/scenario/notices.h"
+#include "emulator/drivers/web/screen_changes.h"
 #include "emulator/output/state.h"
 
 namespace emulator {
@@ -44,15 +46,28 @@ class WebSession {
     // Each of these is safe from any thread but the user-interface thread, which must be
     // running the host's loop. They answer 503 once the host is quitting.
 
-    // Plays LINE as the user's action, then answers the screen (Screen's JSON, with the
-    // notices the action gave and, if it could not be carried out, "error"). 400 with the
-    // reason for a line that is not one well-formed action; 409 for an action the host
-    // cannot carry out as things stand (the run goes on).
+    // Screens are numbered: each change of the screen (ScreenChanges' JSON) takes the next
+    // "version", and a page applies the changes in that order.
+
+    // Plays LINE as the user's action, then answers what it changed on the screen (an empty
+    // change when nothing), with its "version", the notices the action gave and, if it
+    // could not be carried out, "error". 400 with the reason for a line that is not one
+    // well-formed action; 409 for an action the host cannot carry out as things stand (the
+    // run goes on).
     WebReply Act(const std::string& line);
-    // What the user sees now: the state (without the message log, which only grows), the
-    // view's picture without the cursor, the pictures of the dialogs on screen and the
+    // What the user sees now, whole ("whole": true, with its "version"): the screen state,
+    // the view's pictures without the cursor, the pictures of the dialogs on screen and the
     // modal window on top.
     WebReply Screen();
+    // A page opens: what it shows is the host as it is, so the button a page left down (it
+    // was reloaded in the middle of a drag) goes up and the keys it held are let go, through
+    // the host's own actions, recorded as the user's; then the screen, whole.
+    WebReply OpenPage();
+    // Called on the user-interface thread with each change of the screen, with its version:
+    // the JSON text every open page applies (no line breaks in it).
+    void SetScreenListener(std::function<void(const std::string&)> listener) {
+        listener_ = std::move(listener);
+    }
     // The host's whole state with the snapshots, as `ortaq-host play --json` writes it.
     WebReply State();
     // Keeps TEXT, a drawing file the page uploaded, in the drawings' folder and plays
@@ -80,8 +95,16 @@ class WebSession {
     // Posts RUN and then READ (which paints nothing) together, and waits for READ's answer.
     // RUN may be empty.
     WebReply Post(std::function<void()> run, std::function<WebReply()> read);
-    // Reads on the user-interface thread.
-    Json ScreenJson() const;
+    // On the user-interface thread: plays LINE as the user's action, recorded unless it
+    // could not be carried out.
+    void Play(const std::string& line, const Effect& effect, Played& played);
+    // What changed on the screen since the last look, numbered and told to the listener
+    // when something did.
+    Json TakeChange();
+    // The screen, whole, at the version of the last change.
+    WebReply Whole();
+    // The lines that release what a page that is gone held: the button, the keys.
+    std::vector<std::string> ReleaseLines() const;
 
     Host& host_;
     std::string drawings_;
@@ -90,6 +113,9 @@ class WebSession {
     bool quitting_ = false;  // under mutex_
     // The user-interface thread's own.
     std::vector<std::string> recorded_;
+    ScreenChanges screen_;
+    uint64_t version_ = 0;
+    std::function<void(const std::string&)> listener_;
     Snapshots snapshots_;
     Notices notices_{std::cerr};
 };

@@ -97,6 +97,7 @@ HttpResponse WebServer::Route(const HttpRequest& request) const {
     const std::string& path = request.path;
     if (request.method == "POST") {
         if (path == "/action") return Reply(session_.Act(request.body));
+        if (path == "/page") return Reply(session_.OpenPage());
         if (path == kUploadPath) return Reply(session_.OpenDrawing(request.body));
         if (path == "/quit") {
             session_.Quit();

@@ -1,6 +1,8 @@
 // The page of ortaq-host serve. Everything the user does becomes one scenario action line,
-// sent to the host in order; each answer is the screen to show: the state, the view's
-// picture and the dialogs' pictures.
+// sent to the host in order. The page holds the screen (the state, the view's pictures, the
+// dialogs' pictures) and the host sends what changed: in the answer to each action, and to
+// every open page as a server-sent event, numbered so that each page applies every change
+// once and in order.
 'use strict';
 
 const $ = (id) => document.getElementById(id);
@@ -10,7 +12,8 @@ const $ = (id) => document.getElementById(id);
 const stats = { answered: [], shown: [], framed: [] };
 window.ortaqStats = stats;
 
-let screen = null;       // the last answer
+let screen = null;       // what the page shows: {state, pictures, window, recorded}
+let version = null;      // the number of the screen shown; null before the first
 let beepsHeard = 0;      // beeps already played
 let audio = null;        // created at the first gesture, as browsers ask
 let ended = false;
@@ -58,7 +61,7 @@ async function pump() {
       : await fetch('/action', { method: 'POST', body });
     const answer = await response.json();
     if (moveAt !== undefined) stats.answered.push(performance.now() - moveAt);
-    if (answer.state) show(answer);
+    if (answer.version !== undefined) receive(answer);
     say(answer.error || (answer.notices || []).join(' · '));
     if (moveAt !== undefined) measure(moveAt);
   } catch (error) {
@@ -77,21 +80,137 @@ function say(text) {
   $('message').textContent = text || '';
 }
 
-// ---- showing the screen ------------------------------------------------------------------
+// ---- the screen: changes received in order ------------------------------------------------
 
-function show(answer) {
-  if (!screen || screen.view !== answer.view) $('artboard').innerHTML = answer.view;
-  screen = answer;
-  const state = answer.state;
+const screenParts = ['state', 'backdrop', 'overlay', 'dialog_pictures', 'window', 'recorded', 'paths'];
+const early = new Map();  // changes that came before one they follow, by number
+let resyncTimer = null;
+
+// Takes a change or a whole screen from the host, by an answer or an event: each is applied
+// once, in order. A change that leaves a gap waits for the ones before it, which are on
+// their way; a gap that stays means one was lost, and the whole screen is asked again.
+function receive(change) {
+  if (change.whole) {
+    if (version !== null && change.version < version) return;
+    screen = null;
+  } else {
+    if (!screenParts.some((part) => part in change)) return;
+    if (version !== null && change.version <= version) return;
+    if (version === null || change.version > version + 1) {
+      early.set(change.version, change);
+      if (version !== null && !resyncTimer) resyncTimer = setTimeout(resync, 500);
+      return;
+    }
+  }
+  apply(change);
+  for (let next; (next = early.get(version + 1));) {
+    early.delete(version + 1);
+    apply(next);
+  }
+  for (const number of early.keys()) if (number <= version) early.delete(number);
+  if (early.size === 0 && resyncTimer) {
+    clearTimeout(resyncTimer);
+    resyncTimer = null;
+  }
+}
+
+async function resync() {
+  resyncTimer = null;
+  receive(await (await fetch('/screen')).json());
+}
+
+function apply(change) {
+  if (change.whole) resetView();
+  screen = screen || { state: {}, pictures: {}, window: null, recorded: 0 };
+  version = change.version;
+  if (change.backdrop !== undefined) viewParts.backdrop.innerHTML = change.backdrop;
+  if (change.overlay !== undefined) viewParts.overlay.innerHTML = change.overlay;
+  if (change.paths) applyPaths(change.paths);
+  const dialogsChanged = change.state || change.dialog_pictures || 'window' in change;
+  Object.assign(screen.state, change.state);
+  for (const [name, picture] of Object.entries(change.dialog_pictures || {})) {
+    if (picture === null) delete screen.pictures[name]; else screen.pictures[name] = picture;
+  }
+  if ('window' in change) screen.window = change.window;
+  if ('recorded' in change) screen.recorded = change.recorded;
+  if (change.state && change.state.view) showViewTransform(change.state.view);
+  if (dialogsChanged) show();
+}
+
+function show() {
+  const state = screen.state;
   showCursor(state);
   showTools(state.tools);
   showMenus(state.menus.groups);
   showEditMenu(state.history);
-  showDialogs(state.dialogs, answer.dialog_pictures);
-  showWindow(answer.window, state.dialogs);
+  showDialogs(state.dialogs, screen.pictures);
+  showWindow(screen.window, state.dialogs);
   $('zoom-level').textContent = Math.round(state.view.zoom * 100) + ' %';
   $('keys').textContent = state.keys.map((k) => k.toUpperCase()).join(' + ');
   playBeeps(state.beeps);
+}
+
+// ---- the view: the backdrop, the document's paths, the overlay ---------------------------
+
+const svgNamespace = 'http://www.w3.org/2000/svg';
+let viewParts = null;            // {svg, backdrop, art, overlay}
+const pathElements = new Map();  // the paths' pictures by key
+
+function svgElement(name, attributes = {}) {
+  const element = document.createElementNS(svgNamespace, name);
+  for (const [attribute, value] of Object.entries(attributes)) element.setAttribute(attribute, value);
+  return element;
+}
+
+function resetView() {
+  const svg = svgElement('svg');
+  viewParts = {
+    svg,
+    backdrop: svgElement('g', { class: 'backdrop' }),
+    art: svgElement('g', { class: 'art', fill: 'none' }),
+    overlay: svgElement('g', { class: 'overlay' }),
+  };
+  svg.append(viewParts.backdrop, viewParts.art, viewParts.overlay);
+  pathElements.clear();
+  $('artboard').replaceChildren(svg);
+}
+
+// The paths are drawn in artwork points: a zoom or a scroll moves them all at once.
+function showViewTransform({ zoom, origin, size }) {
+  const [width, height] = size;
+  viewParts.svg.setAttribute('width', width);
+  viewParts.svg.setAttribute('height', height);
+  viewParts.svg.setAttribute('viewBox', `0 0 ${width} ${height}`);
+  viewParts.art.setAttribute('transform',
+                        `matrix(${zoom} 0 0 ${-zoom} ${-origin[0] * zoom} ${origin[1] * zoom})`);
+  // A path's stroke is a point wide, never thinner than a pixel; a guide's a pixel.
+  viewParts.art.style.setProperty('--path-width', Math.max(1, zoom) + 'px');
+}
+
+// Replaces REMOVE paths from AT with those of INSERT, after drawing again those CONTENT holds.
+function applyPaths({ at, remove, insert, content }) {
+  for (const [key, [data, guide]] of Object.entries(content)) {
+    let path = pathElements.get(key);
+    if (!path) {
+      path = svgElement('path', { 'vector-effect': 'non-scaling-stroke' });
+      path.dataset.key = key;
+      pathElements.set(key, path);
+    }
+    path.setAttribute('d', data);
+    path.setAttribute('stroke', guide ? '#00bfff' : '#000000');
+    path.classList.toggle('guide', guide);
+  }
+  const group = viewParts.art;
+  const removed = [];
+  for (let k = 0; k < remove; ++k) {
+    const path = group.children[at];
+    removed.push(path);
+    path.remove();
+  }
+  const inserted = document.createDocumentFragment();
+  for (const key of insert) inserted.append(pathElements.get(String(key)));
+  group.insertBefore(inserted, group.children[at] || null);
+  for (const path of removed) if (!path.isConnected) pathElements.delete(path.dataset.key);
 }
 
 function pluginToolInHand(state) {
@@ -409,8 +528,7 @@ function putDialog(holder, dialog, picture, where) {
 }
 
 function pictureOf(pictures, name) {
-  const found = pictures.find((p) => p.name === name);
-  return found ? found.svg : '';
+  return pictures[name] || '';
 }
 
 function showDialogs(dialogs, pictures) {
@@ -453,7 +571,7 @@ function showWindow(window_, dialogs) {
   for (const other of layer.children) {
     if (other.dataset.dialog !== modal.name) other.remove();
   }
-  putDialog(layer, modal, pictureOf(screen.dialog_pictures, modal.name), 'dialog');
+  putDialog(layer, modal, pictureOf(screen.pictures, modal.name), 'dialog');
 }
 
 // ---- the beeps -----------------------------------------------------------------------------
@@ -680,6 +798,23 @@ async function quit() {
   $('ended').hidden = false;
 }
 
+// The host's events: every change of the screen, whoever made it. Resolves once they flow
+// (or after a while without them: the page still sees what its own actions change).
+function listenToTheHost() {
+  const events = new EventSource('/events');
+  let opened = false;
+  events.addEventListener('message', (event) => receive(JSON.parse(event.data)));
+  return new Promise((resolve) => {
+    setTimeout(resolve, 2000);
+    events.addEventListener('open', () => {
+      // Events missed while the stream was down: the whole screen again.
+      if (opened) resync();
+      opened = true;
+      resolve();
+    });
+  });
+}
+
 async function begin() {
   document.addEventListener('click', () => {
     closeMenus();
@@ -693,11 +828,12 @@ async function begin() {
   $('zoom-fit').addEventListener('click', () => act('zoom fit'));
   $('quit').addEventListener('click', quit);
   $('drawing-file').addEventListener('change', (event) => openDrawing(event.target));
-  const answer = await (await fetch('/screen')).json();
-  show(answer);
+  await listenToTheHost();
+  // The host lets go of what a page it no longer has held (this one, reloaded mid-drag).
+  receive(await (await fetch('/page', { method: 'POST' })).json());
   // A host just launched starts its plug-in, as the application does at launch.
-  if (answer.recorded === 0 && !answer.state.plugin.started) act('start');
-  windowSize = answer.state.view.size.join(' ');
+  if (screen.recorded === 0 && !screen.state.plugin.started) act('start');
+  windowSize = screen.state.view.size.join(' ');
   sendViewSize();
   new ResizeObserver(sendViewSize).observe($('artboard'));
 }

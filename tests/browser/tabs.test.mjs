@@ -1,0 +1,121 @@
+// One host, two pages in Chromium: what one does shows in the other without it acting; a
+// page reloaded in the middle of a drag lets the host's button go, so that drawing goes on
+// with no action refused and the saved scenario replays to the same state.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { chromium } from 'playwright-core';
+import { asThePage, hostProgram, startServer } from './host_server.mjs';
+
+const work = mkdtempSync(join(tmpdir(), 'ortaq-tabs-'));
+
+let server;
+let browser;
+let url;
+let cookie;
+let first;
+let second;
+const refused = [];  // every action a page sent that the host refused
+
+before(async () => {
+  server = startServer(['--prefs', join(work, 'prefs.json')]);
+  const address = await server.address;
+  ({ root: url, cookie } = asThePage(address));
+  browser = await chromium.launch({
+    executablePath: process.env.ORTAQ_CHROMIUM || '/usr/bin/chromium',
+    args: ['--no-sandbox'],
+  });
+  const context = await browser.newContext({ viewport: { width: 1200, height: 900 } });
+  first = await openPage(context, address);
+  second = await openPage(context, address);
+});
+
+after(async () => {
+  await browser?.close();
+  if (server && server.child.exitCode === null) server.child.kill('SIGINT');
+});
+
+async function openPage(context, address) {
+  const page = await context.newPage();
+  page.on('pageerror', (error) => { throw error; });
+  page.on('response', (response) => {
+    if (response.url().endsWith('/action') && response.status() === 409) refused.push(response);
+  });
+  await page.goto(address);
+  await page.locator('.dialog.floating').waitFor();
+  return page;
+}
+
+async function hostState() {
+  return (await fetch(url + 'state', { headers: { Cookie: cookie } })).json();
+}
+
+async function settled(page) {
+  await page.waitForFunction(() => window.ortaqIdle());
+}
+
+function drawnPaths(state) {
+  const found = [];
+  const walk = (art) => art.forEach((a) => (a.type === 'path' ? found.push(a) : walk(a.art)));
+  state.document.layers.forEach((layer) => walk(layer.art));
+  return found.filter((p) => !p.guide);
+}
+
+// The paths a page shows, as it draws them.
+function shownPaths(page) {
+  return page.locator('#artboard svg path[stroke="#000000"]').count();
+}
+
+async function clickCorners(page, corners) {
+  const box = await page.locator('#artboard').boundingBox();
+  for (const [h, v] of corners) await page.mouse.click(box.x + h, box.y + v);
+  await settled(page);
+}
+
+test('a figure drawn in one page shows in the other, which did nothing', async () => {
+  await first.click('.tool[data-tool="Outil Ortaq"]');
+  await settled(first);
+  const before = await shownPaths(second);
+  await clickCorners(first, [[150, 250], [420, 270], [440, 560], [120, 520]]);
+  assert.equal(drawnPaths(await hostState()).length, 1);
+  // Pushed to the second page: it shows the figure and the tool in hand without a request
+  // of its own.
+  await second.waitForFunction((n) => document.querySelectorAll(
+    '#artboard svg path[stroke="#000000"]').length === n + 1, before, { timeout: 2000 });
+  assert.equal(await second.locator('.tool.current').getAttribute('data-tool'), 'Outil Ortaq');
+  // Their panels agree, field by field.
+  const fields = (page) => page.locator('.dialog.floating input').evaluateAll(
+    (inputs) => inputs.map((i) => i.value));
+  assert.deepEqual(await fields(second), await fields(first));
+});
+
+test('a page reloaded in the middle of a drag lets the button go; drawing goes on', async () => {
+  const box = await first.locator('#artboard').boundingBox();
+  // Press on the figure's third vertex and drag it, then reload with the button still down.
+  await first.mouse.move(box.x + 440, box.y + 560);
+  await first.mouse.down();
+  await first.mouse.move(box.x + 470, box.y + 590, { steps: 5 });
+  await settled(first);
+  await first.reload();
+  await first.locator('.dialog.floating').waitFor();
+  await first.mouse.up();
+  // A second figure, clicked on the reloaded page.
+  await clickCorners(first, [[600, 250], [800, 250], [800, 400], [600, 400]]);
+  assert.deepEqual(refused.map((r) => r.url()), []);
+  const state = await hostState();
+  assert.equal(drawnPaths(state).length, 2);
+  // The drag ended where it was when the page went: the vertex stays where it was dragged.
+  const scenario = await (await fetch(url + 'scenario', { headers: { Cookie: cookie } })).text();
+  assert.match(scenario, /^up [-\d.e+]+ [-\d.e+]+$/m);
+  const saved = join(work, 'tabs.scn');
+  writeFileSync(saved, scenario);
+  const replayed = join(work, 'replayed.json');
+  execFileSync(hostProgram, ['play', saved, '--json', replayed], { stdio: 'pipe' });
+  assert.deepEqual(JSON.parse(readFileSync(replayed, 'utf8')).document, state.document);
+  // And the other page shows both figures.
+  await second.waitForFunction(() => document.querySelectorAll(
+    '#artboard svg path[stroke="#000000"]').length === 2, null, { timeout: 2000 });
+});
