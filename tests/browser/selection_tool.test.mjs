@@ -5,45 +5,25 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { chromium } from 'playwright-core';
-import { asThePage, startServer } from './host_server.mjs';
+import { openHostPage } from './host_server.mjs';
 
 const artifacts = 'build/browser';
 
-let server;
-let browser;
+let host;
 let page;
-let url;
-let cookie;
 
 before(async () => {
   mkdirSync(artifacts, { recursive: true });
-  server = startServer();
-  const address = await server.address;
-  ({ root: url, cookie } = asThePage(address));
-  browser = await chromium.launch({
-    executablePath: process.env.ORTAQ_CHROMIUM || '/usr/bin/chromium',
-    args: ['--no-sandbox'],
-  });
-  page = await browser.newPage({ viewport: { width: 1400, height: 1000 } });
-  page.on('pageerror', (error) => { throw error; });
-  await page.goto(address);
-  await page.locator('.tool img').waitFor();
-  await page.locator('.dialog.floating').waitFor();
+  host = await openHostPage();
+  ({ page } = host);
 });
 
 after(async () => {
-  await browser?.close();
-  if (server && server.child.exitCode === null) server.child.kill('SIGINT');
+  await host?.close();
 });
 
-async function hostState() {
-  return (await fetch(url + 'state', { headers: { Cookie: cookie } })).json();
-}
-
-async function settled() {
-  await page.waitForFunction(() => window.ortaqIdle());
-}
+const hostState = () => host.state();
+const settled = () => host.settled();
 
 function paths(state) {
   const found = [];

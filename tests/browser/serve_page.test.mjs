@@ -8,50 +8,35 @@ import { execFileSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { chromium } from 'playwright-core';
-import { asThePage, hostProgram, startServer } from './host_server.mjs';
+import { hostProgram, openHostPage } from './host_server.mjs';
 
 const artifacts = 'build/browser';
 const work = mkdtempSync(join(tmpdir(), 'ortaq-browser-'));
 const servedState = join(work, 'served.json');
 
+let host;  // the server and its page
 let server;
 let browser;
 let page;
-let address;  // as printed, with the token
 let url;  // the server's root
 let cookie;  // the page's token, for requests made outside the browser
 
 before(async () => {
   mkdirSync(artifacts, { recursive: true });
-  server = startServer(['--json', servedState, '--prefs', join(work, 'prefs.json')]);
-  address = await server.address;
-  ({ root: url, cookie } = asThePage(address));
-  browser = await chromium.launch({
-    executablePath: process.env.ORTAQ_CHROMIUM || '/usr/bin/chromium',
-    args: ['--no-sandbox'],
+  host = await openHostPage({
+    serverOptions: ['--json', servedState, '--prefs', join(work, 'prefs.json')],
   });
-  page = await browser.newPage({ viewport: { width: 1400, height: 1000 } });
-  page.on('pageerror', (error) => { throw error; });
-  await page.goto(address);
-  // The page starts the plug-in: its tool and its panel appear.
-  await page.locator('.tool img').waitFor();
-  await page.locator('.dialog.floating').waitFor();
+  ({ server, browser, page, url, cookie } = host);
 });
 
 after(async () => {
-  await browser?.close();
-  if (server && server.child.exitCode === null) server.child.kill('SIGINT');
+  await host?.close();
 });
 
-async function hostState() {
-  return (await fetch(url + 'state', { headers: { Cookie: cookie } })).json();
-}
+const hostState = () => host.state();
 
 // Waits until every action the page queued has been answered.
-async function settled() {
-  await page.waitForFunction(() => window.ortaqIdle());
-}
+const settled = () => host.settled();
 
 function paths(state) {
   const found = [];
@@ -265,7 +250,9 @@ test('a drawing saved through the page opens again through the other button', as
     name: 'autre.svg', mimeType: 'image/svg+xml', buffer: Buffer.from('<svg xmlns="http://www.w3.org/2000/svg"/>'),
   });
   await settled();
-  assert.match(await page.locator('#message').textContent(), /not a drawing file/);
+  // Its reason, in French, the host's words in the tooltip.
+  assert.match(await page.locator('#message').textContent(), /n’est pas un dessin/);
+  assert.match(await page.locator('#message').getAttribute('title'), /not a drawing file/);
   assert.deepEqual((await hostState()).document, saved);
 });
 

@@ -7,51 +7,39 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { chromium } from 'playwright-core';
-import { asThePage, hostProgram, startServer } from './host_server.mjs';
+import { hostProgram, openHostPage } from './host_server.mjs';
 
 const work = mkdtempSync(join(tmpdir(), 'ortaq-tabs-'));
 
-let server;
-let browser;
-let url;
-let cookie;
+let host;  // the server, the first page and their helpers
 let first;
 let second;
 const refused = [];  // every action a page sent that the host refused
 
-before(async () => {
-  server = startServer(['--prefs', join(work, 'prefs.json')]);
-  const address = await server.address;
-  ({ root: url, cookie } = asThePage(address));
-  browser = await chromium.launch({
-    executablePath: process.env.ORTAQ_CHROMIUM || '/usr/bin/chromium',
-    args: ['--no-sandbox'],
-  });
-  const context = await browser.newContext({ viewport: { width: 1200, height: 900 } });
-  first = await openPage(context, address);
-  second = await openPage(context, address);
-});
-
-after(async () => {
-  await browser?.close();
-  if (server && server.child.exitCode === null) server.child.kill('SIGINT');
-});
-
-async function openPage(context, address) {
-  const page = await context.newPage();
-  page.on('pageerror', (error) => { throw error; });
+function listenForRefusals(page) {
   page.on('response', (response) => {
     if (response.url().endsWith('/action') && response.status() === 409) refused.push(response);
   });
-  await page.goto(address);
-  await page.locator('.dialog.floating').waitFor();
-  return page;
 }
 
-async function hostState() {
-  return (await fetch(url + 'state', { headers: { Cookie: cookie } })).json();
-}
+before(async () => {
+  host = await openHostPage({
+    serverOptions: ['--prefs', join(work, 'prefs.json')],
+    viewport: { width: 1200, height: 900 },
+  });
+  first = host.page;
+  listenForRefusals(first);
+  // A second tab of the same browser: it has the first one's cookie.
+  second = await first.context().newPage();
+  second.on('pageerror', (error) => { throw error; });
+  listenForRefusals(second);
+  await second.goto(host.url);
+  await second.locator('.dialog.floating').waitFor();
+});
+
+after(async () => {
+  await host?.close();
+});
 
 async function settled(page) {
   await page.waitForFunction(() => window.ortaqIdle());
@@ -80,7 +68,7 @@ test('a figure drawn in one page shows in the other, which did nothing', async (
   await settled(first);
   const before = await shownPaths(second);
   await clickCorners(first, [[150, 250], [420, 270], [440, 560], [120, 520]]);
-  assert.equal(drawnPaths(await hostState()).length, 1);
+  assert.equal(drawnPaths(await host.state()).length, 1);
   // Pushed to the second page: it shows the figure and the tool in hand without a request
   // of its own.
   await second.waitForFunction((n) => document.querySelectorAll(
@@ -105,10 +93,10 @@ test('a page reloaded in the middle of a drag lets the button go; drawing goes o
   // A second figure, clicked on the reloaded page.
   await clickCorners(first, [[600, 250], [800, 250], [800, 400], [600, 400]]);
   assert.deepEqual(refused.map((r) => r.url()), []);
-  const state = await hostState();
+  const state = await host.state();
   assert.equal(drawnPaths(state).length, 2);
   // The drag ended where it was when the page went: the vertex stays where it was dragged.
-  const scenario = await (await fetch(url + 'scenario', { headers: { Cookie: cookie } })).text();
+  const scenario = await (await fetch(host.url + 'scenario', { headers: { Cookie: host.cookie } })).text();
   assert.match(scenario, /^up [-\d.e+]+ [-\d.e+]+$/m);
   const saved = join(work, 'tabs.scn');
   writeFileSync(saved, scenario);

@@ -62,10 +62,10 @@ async function pump() {
     const answer = await response.json();
     if (moveAt !== undefined) stats.answered.push(performance.now() - moveAt);
     if (answer.version !== undefined) receive(answer);
-    say(answer.error || (answer.notices || []).join(' · '));
+    say(answer.error ? [answer.error] : answer.notices || []);
     if (moveAt !== undefined) measure(moveAt);
   } catch (error) {
-    say('Pas de réponse de l’hôte : ' + error.message);
+    tell('Pas de réponse de l’hôte : ' + error.message);
   }
   sending = false;
   pump();
@@ -76,8 +76,16 @@ function measure(moveAt) {
   requestAnimationFrame(() => stats.framed.push(performance.now() - moveAt));
 }
 
-function say(text) {
-  $('message').textContent = text || '';
+// The status bar: the host's MESSAGES in French, its own words in the tooltip.
+function say(messages) {
+  $('message').textContent = messages.map(inFrench).join(' · ');
+  $('message').title = messages.join('\n');
+}
+
+// The status bar: the page's own TEXT.
+function tell(text) {
+  $('message').textContent = text;
+  $('message').title = '';
 }
 
 // ---- the screen: changes received in order ------------------------------------------------
@@ -333,8 +341,26 @@ function listenToTheEditMenu() {
   }
 }
 
+// Closes the menus open; says whether there was one.
 function closeMenus() {
-  document.querySelectorAll('.open').forEach((m) => m.classList.remove('open'));
+  const open = document.querySelectorAll('.open');
+  open.forEach((m) => m.classList.remove('open'));
+  return open.length > 0;
+}
+
+// Puts LIST, a menu opened from ANCHOR (a rectangle of the window), under it and aligned
+// on its right; above it when only there it fits; always inside the window.
+function placeMenu(list, anchor) {
+  const { width, height } = list.getBoundingClientRect();
+  const fitsBelow = anchor.bottom + height <= window.innerHeight;
+  const top = fitsBelow || anchor.top < height ? anchor.bottom : anchor.top - height;
+  list.style.left = within(anchor.right - width, 0, window.innerWidth - width) + 'px';
+  list.style.top = within(top, 0, window.innerHeight - height) + 'px';
+}
+
+// VALUE kept between LOW and HIGH, LOW winning when there is no room.
+function within(value, low, high) {
+  return Math.max(low, Math.min(value, high));
 }
 
 // ---- dialogs: the panel and the modal dialog on screen ----------------------------------
@@ -358,6 +384,8 @@ function place(element, rect) {
   });
 }
 
+const pushButtonTypes = ['ADM Text Push Button Type', 'ADM Picture Push Button Type'];
+
 // The control the user works over ITEM, or nothing for an item that only shows.
 function control(item, where, dialogName) {
   const type = item.type;
@@ -371,8 +399,7 @@ function control(item, where, dialogName) {
   hit.title = item.tip || '';
   // A push button of the panel is tracked: its procedure sees SHIFT, held or not. A modal
   // dialog's buttons are clicked.
-  const pushed = where === 'panel' &&
-                 (type === 'ADM Text Push Button Type' || type === 'ADM Picture Push Button Type');
+  const pushed = where === 'panel' && pushButtonTypes.includes(type);
   hit.addEventListener('click', (event) => {
     const shift = pushed && event.shiftKey && !screen.state.keys.includes('shift');
     act(`${where} ${pushed ? 'press' : 'click'} ${item.id}` + (shift ? ' shift' : ''));
@@ -449,13 +476,14 @@ function flyout(item, titleHeight) {
   button.type = 'button';
   button.textContent = '☰';
   button.title = 'Menu du panneau';
+  const list = document.createElement('div');
   button.addEventListener('click', (event) => {
     event.stopPropagation();
     const open = holder.classList.contains('open');
     closeMenus();
     holder.classList.toggle('open', !open);
+    if (!open) placeMenu(list, button.getBoundingClientRect());
   });
-  const list = document.createElement('div');
   list.className = 'menu-list';
   (item.entries || []).forEach((entry, index) => {
     const row = document.createElement('div');
@@ -488,6 +516,7 @@ function dialogWindow(dialog, picture, where) {
   const svg = box.querySelector('svg');
   const [left, top, right, bottom] = dialog.rect;
   const titleHeight = svg ? svg.height.baseVal.value - (bottom - top) : 0;
+  box.dataset.titleHeight = titleHeight;
   box.style.width = (right - left) + 'px';
   const menu = dialog.items.find((i) => i.id === -5);
   if (menu) box.append(flyout(menu, titleHeight));
@@ -537,7 +566,95 @@ function showDialogs(dialogs, pictures) {
   for (const old of holder.querySelectorAll('.dialog')) {
     if (!floating.some((d) => d.name === old.dataset.dialog)) old.remove();
   }
-  for (const dialog of floating) putDialog(holder, dialog, pictureOf(pictures, dialog.name), 'panel');
+  for (const dialog of floating) {
+    floatPanel(putDialog(holder, dialog, pictureOf(pictures, dialog.name), 'panel'));
+  }
+}
+
+// ---- the floating panels: moved by their title bar, folded to it -------------------------
+
+// Where the user put each panel, by name, in pixels of the workspace, and whether it is
+// folded to its title bar. A panel not yet shown has no place: it opens at the right edge,
+// folded when it would hide much of a small window.
+const panelPlaces = new Map();
+let panelDrag = null;  // while a title bar is dragged: {name, dx, dy}
+
+function titleHeightOf(box) {
+  return Number(box.dataset.titleHeight);
+}
+
+// BOX, a panel's window just put on screen: placed where its panel was, and listening for
+// the drags and clicks of its title bar.
+function floatPanel(box) {
+  if (box.ortaqFloating) return;
+  box.ortaqFloating = true;
+  const name = box.dataset.dialog;
+  if (!panelPlaces.has(name)) {
+    const workspace = $('panels').getBoundingClientRect();
+    panelPlaces.set(name, { collapsed: box.offsetHeight > 0.4 * workspace.height });
+  }
+  const fold = document.createElement('button');
+  fold.type = 'button';
+  fold.className = 'fold';
+  fold.style.height = titleHeightOf(box) + 'px';
+  fold.style.right = (box.querySelector('.flyout')?.offsetWidth ?? 0) + 'px';
+  fold.addEventListener('click', () => foldPanel(name));
+  box.append(fold);
+  box.addEventListener('dblclick', (event) => {
+    if (onTitleBar(box, event)) foldPanel(name);
+  });
+  box.addEventListener('mousedown', (event) => {
+    if (event.button !== 0 || !onTitleBar(box, event)) return;
+    const { left, top } = box.getBoundingClientRect();
+    panelDrag = { name, dx: event.clientX - left, dy: event.clientY - top };
+    event.preventDefault();
+  });
+  placePanel(box);
+}
+
+// Whether EVENT is on the title bar of BOX, not on one of its buttons.
+function onTitleBar(box, event) {
+  return event.clientY - box.getBoundingClientRect().top < titleHeightOf(box) &&
+         !event.target.closest('button, .menu-list');
+}
+
+function foldPanel(name) {
+  const place = panelPlaces.get(name);
+  place.collapsed = !place.collapsed;
+  placePanel(panelNamed(name));
+}
+
+function panelNamed(name) {
+  return $('panels').querySelector(`.dialog[data-dialog="${CSS.escape(name)}"]`);
+}
+
+// Puts BOX where its panel is, kept inside the workspace (its title bar first), which is
+// where the panel is from then on.
+function placePanel(box) {
+  if (!box) return;
+  const place = panelPlaces.get(box.dataset.dialog);
+  box.classList.toggle('collapsed', place.collapsed);
+  box.style.height = place.collapsed ? titleHeightOf(box) + 'px' : '';
+  box.querySelector('.fold').title = place.collapsed ? 'Déplier le panneau' : 'Replier le panneau';
+  if (place.left === undefined) return;
+  const room = $('panels').getBoundingClientRect();
+  place.left = within(place.left, 0, room.width - box.offsetWidth);
+  place.top = within(place.top, 0, room.height - box.offsetHeight);
+  Object.assign(box.style, { right: 'auto', left: place.left + 'px', top: place.top + 'px' });
+}
+
+function listenToThePanels() {
+  window.addEventListener('mousemove', (event) => {
+    if (!panelDrag) return;
+    const room = $('panels').getBoundingClientRect();
+    Object.assign(panelPlaces.get(panelDrag.name), {
+      left: event.clientX - panelDrag.dx - room.left,
+      top: event.clientY - panelDrag.dy - room.top,
+    });
+    placePanel(panelNamed(panelDrag.name));
+  });
+  window.addEventListener('mouseup', () => { panelDrag = null; });
+  window.addEventListener('resize', () => $('panels').querySelectorAll('.dialog').forEach(placePanel));
 }
 
 // The modal window on top: an alert, or the modal dialog on screen.
@@ -657,20 +774,22 @@ function pan(event) {
 function listenToTheArtboard() {
   const board = $('artboard');
   board.addEventListener('mousemove', (event) => {
-    if (!screen || panFrom) return;
+    // A panel dragged by its title bar passes over the artboard without the tool hearing it.
+    if (!screen || panFrom || panelDrag) return;
     $('pointer').textContent = artworkAt(viewPixel(event)).replace(' ', ' ; ') + ' pt';
     pointerAction(buttonDown ? 'drag' : 'move', event,
                   { kind: buttonDown ? 'drag' : 'move', moveAt: event.timeStamp });
   });
   board.addEventListener('mousedown', (event) => {
     if (event.button !== 0 || !screen) return;
-    board.focus();
     if (spaceHeld) {
       panFrom = { x: event.clientX, y: event.clientY };
-      return;
+    } else {
+      buttonDown = true;
+      pointerAction('down', event);
     }
-    buttonDown = true;
-    pointerAction('down', event);
+    // Once the point is read, and moving nothing: the keys go to the artboard.
+    board.focus({ preventScroll: true });
   });
   window.addEventListener('mousemove', (event) => { if (panFrom) pan(event); });
   window.addEventListener('mouseup', (event) => {
@@ -699,7 +818,9 @@ function sendViewSize() {
 }
 
 // ---- the keyboard: ALT and SHIFT are held and let go as the real keys are; Delete,
-// Backspace and Escape act on the host's selection, unless a field of the panel has them ---
+// Backspace and Escape act on the host's selection, unless a field of the panel has them,
+// a menu is open (Escape closes it) or a window is on top (Escape answers it); Return on
+// the artboard gives the tool's options ---
 
 const heldKeys = new Set();
 const pressedKeyName = { Delete: 'delete', Backspace: 'backspace', Escape: 'escape' };
@@ -708,6 +829,24 @@ function typingInAField(event) {
   const target = event.target;
   return target instanceof HTMLElement && (target.isContentEditable ||
     ['INPUT', 'TEXTAREA', 'SELECT'].includes(target.tagName));
+}
+
+// Return on the artboard (or on nothing) gives the current tool's options, as in the host;
+// a control keeps its own Return.
+function optionsCommand(event) {
+  const onTheArtboard = event.target === $('artboard') || event.target === document.body;
+  return event.key === 'Enter' && onTheArtboard && !screen?.window ? 'options' : null;
+}
+
+// Escape answers the window on top as its cancel button would: an alert's OK, a modal
+// dialog's cancel button, or its default one when it has no cancel (the About box).
+function dismissCommand(event) {
+  if (event.key !== 'Escape' || !screen?.window) return null;
+  if (screen.window.kind === 'alert') return 'alert ok';
+  const modal = screen.state.dialogs.filter((d) => d.kind === 'modal').pop();
+  const isButton = (id) => modal.items.some((i) => i.id === id && pushButtonTypes.includes(i.type));
+  const button = modal && [2, 1].find(isButton);
+  return button ? `dialog click ${button}` : null;
 }
 
 // Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo, except in a field, whose text has its own.
@@ -731,7 +870,9 @@ function listenToTheKeys() {
   const keyName = { Alt: 'alt', Shift: 'shift' };
   window.addEventListener('keydown', (event) => {
     holdSpace(event, true);
-    const command = editCommand(event);
+    // Escape closes an open menu, and does only that.
+    if (event.key === 'Escape' && closeMenus()) return;
+    const command = editCommand(event) || optionsCommand(event) || dismissCommand(event);
     if (command) {
       event.preventDefault();
       act(command);
@@ -781,7 +922,7 @@ function openDrawing(input) {
   input.value = '';
   if (!file) return;
   if (file.size > 16 * 1024 * 1024) {
-    say('Le dessin dépasse 16 Mo : il n’est pas ouvert.');
+    tell('Le dessin dépasse 16 Mo : il n’est pas ouvert.');
     return;
   }
   queue.push({ upload: file });
@@ -823,6 +964,7 @@ async function begin() {
   listenToTheArtboard();
   listenToTheKeys();
   listenToTheEditMenu();
+  listenToThePanels();
   $('zoom-in').addEventListener('click', () => zoomBy(2));
   $('zoom-out').addEventListener('click', () => zoomBy(0.5));
   $('zoom-fit').addEventListener('click', () => act('zoom fit'));
