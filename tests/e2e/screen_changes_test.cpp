@@ -85,6 +85,13 @@ PageModel LoadedPage(RunningHost& host) {
     return page;
 }
 
+// The action line "ACTION X Y" at POINT, as the page sends it: without its line break.
+std::string Action(const std::string& action, const Point& point) {
+    std::string line = Step(action, point);
+    line.pop_back();
+    return line;
+}
+
 const std::vector<Point> kRectangle = {{100, 500}, {300, 500}, {300, 400}, {100, 400}};
 
 // A user's session: a figure clicked, hovered, a vertex dragged, another figure, the view
@@ -92,17 +99,17 @@ const std::vector<Point> kRectangle = {{100, 500}, {300, 500}, {300, 400}, {100,
 std::vector<std::string> UsersLines() {
     std::vector<std::string> lines = {"start", "select-tool"};
     for (const Point& corner : kRectangle) {
-        lines.push_back(Step("move", corner));
-        lines.push_back(Step("click", corner));
+        lines.push_back(Action("move", corner));
+        lines.push_back(Action("click", corner));
     }
     for (const std::string& line :
-         {Step("move", {300, 500}), Step("down", {300, 500}), Step("drag", {320, 520}),
-          Step("drag", {340, 540}), Step("up", {340, 540}), std::string("add-path 0 0 50 0 50 50"),
-          std::string("zoom 2 at 100 100"), std::string("scroll 40 -30"),
-          std::string("select-tool \"Adobe Selection Tool\""), Step("click", {200, 450}),
-          Step("down", {200, 450}), Step("drag", {230, 460}), Step("up", {230, 460}),
-          std::string("key delete"), std::string("undo"), std::string("undo"), std::string("redo"),
-          std::string("view-size 640 480")})
+         {Action("move", {300, 500}), Action("down", {300, 500}), Action("drag", {320, 520}),
+          Action("drag", {340, 540}), Action("up", {340, 540}),
+          std::string("add-path 0 0 50 0 50 50"), std::string("zoom 2 at 100 100"),
+          std::string("scroll 40 -30"), std::string("select-tool \"Adobe Selection Tool\""),
+          Action("click", {200, 450}), Action("down", {200, 450}), Action("drag", {230, 460}),
+          Action("up", {230, 460}), std::string("key delete"), std::string("undo"),
+          std::string("undo"), std::string("redo"), std::string("view-size 640 480")})
         lines.push_back(line);
     return lines;
 }
@@ -155,11 +162,15 @@ TEST(ScreenChanges, APointerMovesAnswerDoesNotGrowWithTheDrawing) {
                      std::to_string(x + 10) + ' ' + std::to_string(y) + ' ' +
                      std::to_string(x + 10) + ' ' + std::to_string(y + 10));
         }
-        for (const Point& corner : kRectangle) host.Act(Step("click", corner));
-        host.Act(Step("move", {50, 50}));
+        for (const Point& corner : kRectangle) host.Act(Action("click", corner));
+        host.Act(Action("move", {50, 50}));
         // Over a vertex and away again: the cursor and the annotations change.
-        host.Act(Step("move", kRectangle[1]));
-        answerBytes[figures] = host.Act(Step("move", {50, 50})).dump().size();
+        host.Act(Action("move", kRectangle[1]));
+        Json answer = host.Act(Action("move", {50, 50}));
+        // Counts of actions, whose digits grow with the lines played to make the drawing.
+        answer.erase("version");
+        answer.erase("recorded");
+        answerBytes[figures] = answer.dump().size();
     }
     EXPECT_EQ(answerBytes[500], answerBytes[1]);
 }
@@ -172,14 +183,14 @@ TEST(ScreenChanges, APageOpeningMidDragReleasesTheButtonAsARecordedAction) {
     for (const std::string& line :
          {std::string("start"), std::string("select-tool"), std::string("hold shift")})
         host.Act(line);
-    for (const Point& corner : kRectangle) host.Act(Step("click", corner));
-    host.Act(Step("down", kRectangle[0]));
-    host.Act(Step("drag", {90, 520}));
+    for (const Point& corner : kRectangle) host.Act(Action("click", corner));
+    host.Act(Action("down", kRectangle[0]));
+    host.Act(Action("drag", {90, 520}));
     emulator::WebReply opened = host.Session().OpenPage();
     ASSERT_EQ(opened.status, 200) << opened.body;
     EXPECT_TRUE(host.State().at("keys").empty());
-    host.Act(Step("down", kRectangle[2]));
-    host.Act(Step("up", kRectangle[2]));
+    host.Act(Action("down", kRectangle[2]));
+    host.Act(Action("up", kRectangle[2]));
     std::string scenario = host.Session().Scenario().body;
     EXPECT_NE(scenario.find("up 90 520\nrelease shift\n"), std::string::npos) << scenario;
 }
