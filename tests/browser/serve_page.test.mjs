@@ -9,6 +9,7 @@ import { mkdirSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { hostProgram, openHostPage } from './host_server.mjs';
+import { percentile } from './percentile.mjs';
 
 const artifacts = 'build/browser';
 const work = mkdtempSync(join(tmpdir(), 'ortaq-browser-'));
@@ -200,11 +201,6 @@ test('the preferences dialog opens from the panel menu and closes', async () => 
   state = await hostState();
   assert.equal(state.dialogs.filter((d) => d.kind === 'modal').length, 0);
 });
-
-function percentile(values, fraction) {
-  const sorted = [...values].sort((x, y) => x - y);
-  return sorted[Math.min(sorted.length - 1, Math.floor(fraction * sorted.length))];
-}
 
 test('a pointer move reaches the screen quickly', async (t) => {
   const moves = 300;

@@ -8,8 +8,8 @@
 const $ = (id) => document.getElementById(id);
 
 // How long each pointer move took to reach the screen, for the browser tests: from the
-// event to the answer shown, and to the next frame.
-const stats = { answered: [], shown: [], framed: [] };
+// event to the answer shown, and to the next frame; and the length of every answer.
+const stats = { answered: [], shown: [], framed: [], bytes: [] };
 window.ortaqStats = stats;
 
 let screen = null;       // what the page shows: {state, pictures, window, recorded}
@@ -59,7 +59,9 @@ async function pump() {
     const response = upload
       ? await fetch('/drawing', { method: 'POST', body: upload })
       : await fetch('/action', { method: 'POST', body });
-    const answer = await response.json();
+    const text = await response.text();
+    stats.bytes.push(text.length);
+    const answer = JSON.parse(text);
     if (moveAt !== undefined) stats.answered.push(performance.now() - moveAt);
     if (answer.version !== undefined) receive(answer);
     say(answer.error ? [answer.error] : answer.notices || []);
