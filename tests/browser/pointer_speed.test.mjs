@@ -49,7 +49,7 @@ function framed(page, n) {
 }
 
 function forgetStats(page) {
-  return page.evaluate(() => { window.ortaqStats.framed = []; window.ortaqStats.bytes = []; });
+  return page.evaluate(() => { window.ortaqStats.framed = []; window.ortaqStats.bytes = []; window.ortaqStats.answered = []; window.ortaqStats.shown = []; });
 }
 
 // The page's stats over MOVES pointer moves, the plug-in's tool in hand, each waited for
@@ -67,7 +67,7 @@ async function pointerStats(file, screenshot) {
     await forgetStats(page);
     await page.mouse.move(...vertex);
     await framed(page, 1);
-    const cursor = await page.locator('#artboard').evaluate((e) => e.style.cursor);
+    const cursor = await page.locator('#artboard .surface').evaluate((e) => e.style.cursor);
     assert.match(cursor, /\/cursor\/20003\b/);
     await forgetStats(page);
     for (let k = 0; k < moves; ++k) {
@@ -87,11 +87,13 @@ for (const count of [1, 10000]) {
     async (t) => {
       const stats = await pointerStats(drawing(count), `pointer_speed_${count}.png`);
       assert.equal(stats.framed.length, moves);
+      // Where the time goes: to the answer, to the screen updated, to the next frame.
+      const spread = (times) => `median ${percentile(times, 0.5).toFixed(1)} ms, 95th ` +
+        `percentile ${percentile(times, 0.95).toFixed(1)} ms`;
       const report =
-        `${count} figure(s), ${moves} pointer moves: event to next frame median ` +
-        `${percentile(stats.framed, 0.5).toFixed(1)} ms, 95th percentile ` +
-        `${percentile(stats.framed, 0.95).toFixed(1)} ms; answer median ` +
-        `${percentile(stats.bytes, 0.5)} bytes`;
+        `${count} figure(s), ${moves} pointer moves: event to next frame ` +
+        `${spread(stats.framed)}; to the answer ${spread(stats.answered)}; to the screen ` +
+        `updated ${spread(stats.shown)}; answer median ${percentile(stats.bytes, 0.5)} bytes`;
       t.diagnostic(report);
       console.log(report);
       writeFileSync(join(artifacts, `pointer_speed_${count}.txt`), report + '\n');

@@ -125,14 +125,14 @@ test('hovering a vertex shows its numbered cursor as the pointer', async () => {
   const away = await onPage(300, 100);
   await page.mouse.move(...away);
   await settled();
-  const plain = await page.locator('#artboard').evaluate((e) => e.style.cursor);
+  const plain = await page.locator('#artboard .surface').evaluate((e) => e.style.cursor);
   assert.match(plain, /\/cursor\/20007\b/);
   for (let k = 0; k < 4; ++k) {
     await page.mouse.move(...(await onPage(...path.segments[k].p)));
     await settled();
     const state = await hostState();
     assert.equal(state.cursor, 20003 + k);
-    const cursor = await page.locator('#artboard').evaluate((e) => getComputedStyle(e).cursor);
+    const cursor = await page.locator('#artboard .surface').evaluate((e) => getComputedStyle(e).cursor);
     assert.match(cursor, new RegExp(`/cursor/${20003 + k}"?\\) 11 7`));
   }
   // The cursor's picture is served.

@@ -22,8 +22,9 @@ let ended = false;
 
 const queue = [];  // {line, kind, moveAt, data}
 let sending = false;
-// Whether every action queued has been answered (the browser tests wait for it).
-window.ortaqIdle = () => !sending && queue.length === 0;
+// Whether every action queued has been answered and the screen is whole (the browser tests
+// wait for it).
+window.ortaqIdle = () => !sending && queue.length === 0 && early.size === 0;
 
 // A word of an action line: quoted when it holds anything but plain characters.
 function word(text) {
@@ -51,7 +52,9 @@ function act(line, { kind, moveAt, data, join } = {}) {
 }
 
 async function pump() {
-  if (sending || queue.length === 0) return;
+  // An action waits for the screen to be whole: where the pointer is, or the zoom it
+  // multiplies, is read from it.
+  if (sending || queue.length === 0 || early.size > 0) return;
   sending = true;
   const { line, moveAt, data, upload } = queue.shift();
   try {
@@ -121,6 +124,7 @@ function receive(change) {
   if (early.size === 0 && resyncTimer) {
     clearTimeout(resyncTimer);
     resyncTimer = null;
+    pump();
   }
 }
 
@@ -163,7 +167,7 @@ function show() {
 // ---- the view: the backdrop, the document's paths, the overlay ---------------------------
 
 const svgNamespace = 'http://www.w3.org/2000/svg';
-let viewParts = null;            // {svg, backdrop, art, overlay}
+let viewParts = null;            // {pictures, backdrop, art, overlay, surface}
 const pathElements = new Map();  // the paths' pictures by key
 
 function svgElement(name, attributes = {}) {
@@ -172,25 +176,36 @@ function svgElement(name, attributes = {}) {
   return element;
 }
 
+// Two pictures, one over the other, each drawn by the browser apart: the document's (the
+// backdrop and the paths), which a pointer move seldom changes, and the overlay's, which
+// most do. So a move over 10,000 figures draws the annotations again, not the figures.
 function resetView() {
-  const svg = svgElement('svg');
+  const drawing = svgElement('svg', { class: 'document' });
+  const over = svgElement('svg', { class: 'overlay' });
   viewParts = {
-    svg,
+    pictures: [drawing, over],
     backdrop: svgElement('g', { class: 'backdrop' }),
     art: svgElement('g', { class: 'art', fill: 'none' }),
-    overlay: svgElement('g', { class: 'overlay' }),
+    overlay: svgElement('g'),
   };
-  svg.append(viewParts.backdrop, viewParts.art, viewParts.overlay);
+  drawing.append(viewParts.backdrop, viewParts.art);
+  over.append(viewParts.overlay);
+  // The pointer's own element, over the pictures, holds the cursor: a cursor set on an
+  // element its 10,000 paths are in would have their style worked out again at each change.
+  viewParts.surface = document.createElement('div');
+  viewParts.surface.className = 'surface';
   pathElements.clear();
-  $('artboard').replaceChildren(svg);
+  $('artboard').replaceChildren(drawing, over, viewParts.surface);
 }
 
 // The paths are drawn in artwork points: a zoom or a scroll moves them all at once.
 function showViewTransform({ zoom, origin, size }) {
   const [width, height] = size;
-  viewParts.svg.setAttribute('width', width);
-  viewParts.svg.setAttribute('height', height);
-  viewParts.svg.setAttribute('viewBox', `0 0 ${width} ${height}`);
+  for (const picture of viewParts.pictures) {
+    picture.setAttribute('width', width);
+    picture.setAttribute('height', height);
+    picture.setAttribute('viewBox', `0 0 ${width} ${height}`);
+  }
   viewParts.art.setAttribute('transform',
                         `matrix(${zoom} 0 0 ${-zoom} ${-origin[0] * zoom} ${origin[1] * zoom})`);
   // A path's stroke is a point wide, never thinner than a pixel; a guide's a pixel.
@@ -230,7 +245,7 @@ function pluginToolInHand(state) {
 
 // The cursor the plug-in set is the pointer itself over the artboard.
 function showCursor(state) {
-  const style = $('artboard').style;
+  const style = viewParts.surface.style;
   if (state.cursor !== null && state.cursor_hot_spot && pluginToolInHand(state)) {
     const [x, y] = state.cursor_hot_spot;
     style.cursor = `url(/cursor/${state.cursor}) ${x} ${y}, crosshair`;
@@ -773,9 +788,13 @@ function pan(event) {
   panFrom = { x: event.clientX, y: event.clientY };
 }
 
+// The pointer's moves as they come (pointerrawupdate, where the browser has it), not held
+// back to the next frame as mousemove is: the host hears of a move up to a frame sooner.
+const pointerMoveEvent = 'onpointerrawupdate' in window ? 'pointerrawupdate' : 'mousemove';
+
 function listenToTheArtboard() {
   const board = $('artboard');
-  board.addEventListener('mousemove', (event) => {
+  board.addEventListener(pointerMoveEvent, (event) => {
     // A panel dragged by its title bar passes over the artboard without the tool hearing it.
     if (!screen || panFrom || panelDrag) return;
     $('pointer').textContent = artworkAt(viewPixel(event)).replace(' ', ' ; ') + ' pt';
