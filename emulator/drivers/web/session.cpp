@@ -115,6 +115,7 @@ WebReply WebSession::Act(const std::string& line) {
         },
         [this, played] {
             Json screen = ScreenJson();
+            if (screenListener_) screenListener_(screen.dump());
             Json notices = Json::array();
             for (size_t k = played->noticesBefore; k < notices_.Lines().size(); ++k)
                 notices.push_back(notices_.Lines()[k]);

@@ -70,6 +70,12 @@ class WebSession {
     // Nothing more is played: the host's loop runs dry and the host quits.
     void Quit();
 
+    // Called on the user-interface thread with each change of the screen: the JSON text every
+    // open page applies (no line breaks in it). Set while the host's loop is not running.
+    void SetScreenListener(std::function<void(const std::string&)> listener) {
+        screenListener_ = std::move(listener);
+    }
+
     // On the user-interface thread, once the loop is over: the state to keep.
     Json FinalState() const { return emulator::FinalState(host_, snapshots_); }
 
@@ -92,6 +98,7 @@ class WebSession {
     std::vector<std::string> recorded_;
     Snapshots snapshots_;
     Notices notices_{std::cerr};
+    std::function<void(const std::string&)> screenListener_;
 };
 
 }  // namespace emulator
