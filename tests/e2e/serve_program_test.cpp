@@ -6,10 +6,12 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -154,6 +156,13 @@ TEST_F(ServeProgram, RefusesWhatIsNotThePagesAndGoesOn) {
          403,
          "another site"},
         {"no token", "GET", "/state", {{"Cookie", "other=1"}}, "", 403, "token"},
+        {"the events without the token",
+         "GET",
+         "/events",
+         {{"Cookie", "other=1"}},
+         "",
+         403,
+         "token"},
         {"another session's token",
          "POST",
          "/action",
@@ -265,6 +274,85 @@ std::string RawExchange(int port, const std::string& request) {
     }
     close(fd);
     return answer;
+}
+
+// A page's stream of events (GET /events), on a connection of its own.
+class EventStream {
+  public:
+    explicit EventStream(const Server& server) : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(server.port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        std::string request =
+            "GET /events HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(server.port) +
+            "\r\nCookie: " + server.CookieName() + "=" + server.token + "\r\n\r\n";
+        if (connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
+            send(socket_, request.data(), request.size(), MSG_NOSIGNAL);
+        head = Until("\r\n\r\n", Clock::now() + kPatience);
+    }
+    ~EventStream() { close(socket_); }
+    EventStream(const EventStream&) = delete;
+    EventStream& operator=(const EventStream&) = delete;
+
+    // The next event's data, past the comments that keep the stream alive; null when the
+    // stream ends first, or none comes in time.
+    emulator::Json Next() {
+        Clock::time_point giveUp = Clock::now() + kPatience;
+        for (std::string event; !(event = Until("\n\n", giveUp)).empty();)
+            if (event.starts_with("data: ")) return emulator::Json::parse(event.substr(6));
+        return nullptr;
+    }
+
+    std::string head;
+
+  private:
+    using Clock = std::chrono::steady_clock;
+    // A server that never sends fails the test instead of hanging it.
+    static constexpr std::chrono::seconds kPatience{30};
+
+    // What comes up to END, without it; empty when the stream ends first or GIVE_UP comes.
+    std::string Until(const std::string& end, Clock::time_point giveUp) {
+        char chunk[4096];
+        size_t at;
+        while ((at = received_.find(end)) == std::string::npos) {
+            auto wait = std::chrono::ceil<std::chrono::milliseconds>(giveUp - Clock::now());
+            pollfd readable{socket_, POLLIN, 0};
+            if (wait.count() <= 0 || poll(&readable, 1, static_cast<int>(wait.count())) <= 0)
+                return "";
+            ssize_t n = recv(socket_, chunk, sizeof chunk, 0);
+            if (n <= 0) return "";
+            received_.append(chunk, static_cast<size_t>(n));
+        }
+        std::string taken = received_.substr(0, at);
+        received_.erase(0, at + end.size());
+        return taken;
+    }
+
+    int socket_;
+    std::string received_;
+};
+
+// Every page's stream is sent each change of the screen, whoever made it: what one page
+// does, the others see. Quitting ends the streams.
+TEST_F(ServeProgram, WhatOnePageDoesReachesEveryPagesEvents) {
+    Server server("");
+    ASSERT_NE(server.port, 0);
+    EventStream first(server), second(server);
+    for (EventStream* stream : {&first, &second})
+        ASSERT_EQ(stream->head.substr(0, 12), "HTTP/1.1 200") << stream->head;
+    // Each page hears what an action changed, as the page that played it was answered.
+    emulator::Json started = Act(server, "start");
+    emulator::Json selected = Act(server, "select-tool");
+    for (emulator::Json* answer : {&started, &selected}) answer->erase("notices");
+    EXPECT_TRUE(started["state"]["plugin"]["started"].get<bool>());
+    EXPECT_EQ(started["recorded"], 1);
+    for (EventStream* stream : {&first, &second}) {
+        EXPECT_EQ(stream->Next(), started);
+        EXPECT_EQ(stream->Next(), selected);
+    }
+    EXPECT_EQ(server.Quit(), 0);
+    EXPECT_EQ(first.Next(), nullptr);
 }
 
 // Opening the printed address gives the page the token as a cookie no script reads and no

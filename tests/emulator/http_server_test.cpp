@@ -1,5 +1,6 @@
 // The web server under clients that are slow, greedy or never read: each loses its own
-// connection, and every other client is answered all along.
+// connection, and every other client is answered all along. Its event streams: what is
+// broadcast reaches every stream in order, and a stream left behind is closed alone.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -21,7 +22,8 @@ using namespace std::chrono_literals;
 using emulator::HttpServer;
 using emulator::HttpServerLimits;
 
-// What the test server answers: "/big" is a body larger than any socket buffer.
+// What the test server answers: "/big" is a body larger than any socket buffer, "/events"
+// a stream.
 constexpr size_t kBigBody = 32 * 1024 * 1024;
 
 emulator::HttpService EchoService() {
@@ -29,6 +31,7 @@ emulator::HttpService EchoService() {
         [](const emulator::HttpRequest& request) {
             emulator::HttpResponse response{200, "text/plain", request.path, {}, false};
             if (request.path == "/big") response.body.assign(kBigBody, 'b');
+            response.stream = request.path == "/events";
             return response;
         },
         [](const emulator::HttpRefusal& refusal) {
@@ -45,6 +48,7 @@ class RunningServer {
           thread_([this] { server_.Run(); }) {}
     ~RunningServer() { Stop(); }
     int Port() const { return port_; }
+    void Broadcast(std::string bytes) { server_.Broadcast(std::move(bytes)); }
     void Stop() {
         server_.Stop();
         if (thread_.joinable()) thread_.join();
@@ -98,6 +102,15 @@ class Client {
         for (size_t k = 0; k < length && ::recv(socket_, &byte, 1, 0) == 1; ++k) answer += byte;
         return answer;
     }
+    // The next COUNT bytes, fewer when the server closes the connection first.
+    std::string Read(size_t count) {
+        std::string bytes(count, '\0');
+        size_t got = 0;
+        for (ssize_t n; got < count && (n = ::recv(socket_, &bytes[got], count - got, 0)) > 0;)
+            got += static_cast<size_t>(n);
+        bytes.resize(got);
+        return bytes;
+    }
     // Whether the server still holds the connection: nothing to read, and no end.
     bool StillOpen() {
         char byte;
@@ -111,6 +124,20 @@ class Client {
 
 std::string Get(const std::string& path) {
     return "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+}
+
+// A client of the stream "/events", its head read: the server holds it as a stream.
+std::unique_ptr<Client> OpenStream(int port) {
+    auto stream = std::make_unique<Client>(port);
+    EXPECT_TRUE(stream->Send(Get("/events")));
+    std::string head = stream->ReadAnswer();
+    EXPECT_EQ(head.substr(0, 12), "HTTP/1.1 200") << head;
+    return stream;
+}
+
+// One event of SIZE bytes, told apart from the others by NUMBER.
+std::string Event(int number, size_t size = 0) {
+    return "data: " + std::to_string(number) + std::string(size, '.') + "\n\n";
 }
 
 TEST(HttpServer, ClientsSendingTheirRequestsSlowlyDoNotStallTheOthers) {
@@ -206,6 +233,92 @@ TEST(HttpServer, AnAnswerUnderWayWhenTheServerStopsReachesItsClient) {
     stopping.set_value();
     EXPECT_EQ(page.ReadAnswer().substr(0, 12), "HTTP/1.1 200");
     stopper.join();
+}
+
+TEST(HttpServer, EveryStreamGetsWhatIsBroadcastInOrderAndNoAnswerBetween) {
+    RunningServer server({});
+    Client first(server.Port());
+    ASSERT_TRUE(first.Send(Get("/events")));
+    std::string head = first.ReadAnswer();
+    EXPECT_EQ(head.substr(0, 12), "HTTP/1.1 200") << head;
+    EXPECT_NE(head.find("\r\nContent-Type: text/event-stream\r\n"), std::string::npos) << head;
+    EXPECT_NE(head.find("\r\nCache-Control: no-store\r\n"), std::string::npos) << head;
+    EXPECT_EQ(head.find("Content-Length"), std::string::npos) << head;
+    std::unique_ptr<Client> second = OpenStream(server.Port());
+    // A request sent on a stream is not read; another client's is answered meanwhile.
+    ASSERT_TRUE(first.Send(Get("/dropped")));
+    Client page(server.Port());
+    ASSERT_TRUE(page.Send(Get("/screen")));
+    EXPECT_EQ(page.ReadAnswer().substr(0, 12), "HTTP/1.1 200");
+
+    std::string events;
+    for (int k = 0; k < 100; ++k) {
+        events += Event(k);
+        server.Broadcast(Event(k));
+    }
+    EXPECT_EQ(first.Read(events.size()), events);
+    EXPECT_EQ(second->Read(events.size()), events);
+    EXPECT_TRUE(first.StillOpen());
+    EXPECT_TRUE(second->StillOpen());
+}
+
+TEST(HttpServer, AStreamSilentForAWhileIsSentAComment) {
+    HttpServerLimits limits;
+    limits.streamHeartbeat = 50ms;
+    RunningServer server(limits);
+    std::unique_ptr<Client> stream = OpenStream(server.Port());
+    EXPECT_EQ(stream->Read(8), ": \n\n: \n\n");
+    server.Broadcast(Event(1));
+    EXPECT_EQ(stream->Read(Event(1).size()), Event(1));
+}
+
+// A client that stops reading its stream: once the bytes it has not taken pass the bound,
+// or are not taken in time, it loses the stream; the client that reads its own gets every
+// event, and requests are answered all along.
+TEST(HttpServer, AStreamLeftBehindIsClosedAndTheOthersGoOn) {
+    struct Case {
+        const char* what;
+        size_t backlog;
+        std::chrono::milliseconds answerDeadline;
+        // How long the idle stream is left behind once everything is broadcast.
+        std::chrono::milliseconds leftBehind;
+    };
+    constexpr size_t kEventSize = 256 * 1024;
+    constexpr int kEvents = 64;  // far more than the sockets' buffers hold, and the backlog
+    for (const Case& test : {Case{"over the backlog", 1u << 20, 60s, 0ms},
+                             Case{"not taken in time", 1u << 30, 200ms, 600ms}}) {
+        SCOPED_TRACE(test.what);
+        HttpServerLimits limits;
+        limits.streamBacklog = test.backlog;
+        limits.answerDeadline = test.answerDeadline;
+        RunningServer server(limits);
+        std::unique_ptr<Client> idle = OpenStream(server.Port());
+        std::unique_ptr<Client> reading = OpenStream(server.Port());
+        for (int k = 0; k < kEvents; ++k) {
+            std::string event = Event(k, kEventSize);
+            server.Broadcast(event);
+            ASSERT_EQ(reading->Read(event.size()), event);
+        }
+        std::this_thread::sleep_for(test.leftBehind);
+        Client page(server.Port());
+        ASSERT_TRUE(page.Send(Get("/state")));
+        EXPECT_EQ(page.ReadAnswer().substr(0, 12), "HTTP/1.1 200");
+        server.Broadcast(Event(kEvents));
+        EXPECT_EQ(reading->Read(Event(kEvents).size()), Event(kEvents));
+        // The server has closed it: what it still finds ends before the last events (had it
+        // kept the stream, all of them would come, at once).
+        EXPECT_LT(idle->Read(kEvents * kEventSize).size(), kEvents * kEventSize);
+    }
+}
+
+TEST(HttpServer, StoppingClosesTheStreamsAtOnce) {
+    RunningServer server({});
+    std::unique_ptr<Client> stream = OpenStream(server.Port());
+    auto start = std::chrono::steady_clock::now();
+    server.Stop();
+    // Well before the time an answer under way is given.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    EXPECT_EQ(stream->ReadToEnd(), "");
 }
 
 }  // namespace

@@ -52,12 +52,18 @@ void HttpResponse::SetHeader(const std::string& name, const std::string& value) 
 std::string ResponseBytes(const HttpResponse& response, bool keepAlive, bool withBody) {
     std::string bytes = "HTTP/1.1 " + std::to_string(response.status) + ' ' +
                         ReasonPhrase(response.status) + "\r\n";
-    if (!response.contentType.empty()) bytes += "Content-Type: " + response.contentType + "\r\n";
-    bytes += "Content-Length: " + std::to_string(response.body.size()) + "\r\n";
+    if (response.stream)
+        // Its end is the connection's: no length. Each event is news, never to be kept.
+        bytes += "Content-Type: text/event-stream\r\nCache-Control: no-store\r\n";
+    else {
+        if (!response.contentType.empty())
+            bytes += "Content-Type: " + response.contentType + "\r\n";
+        bytes += "Content-Length: " + std::to_string(response.body.size()) + "\r\n";
+    }
     bytes += keepAlive ? "Connection: keep-alive\r\n" : "Connection: close\r\n";
     for (const auto& [name, value] : response.headers) bytes += name + ": " + value + "\r\n";
     bytes += "\r\n";
-    if (withBody) bytes += response.body;
+    if (withBody && !response.stream) bytes += response.body;
     return bytes;
 }
 

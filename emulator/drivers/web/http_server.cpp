@@ -29,6 +29,8 @@ constexpr int kLongestWaitMs = 1000;
 // How long a stopping server still gives the answers under way (the answer to the request
 // that stopped it, say) to reach their clients.
 constexpr std::chrono::milliseconds kStopGrace{2000};
+// An event stream's comment: the client skips it, and sending it finds a client gone.
+constexpr const char* kHeartbeat = ": \n\n";
 
 std::string AddressText(const sockaddr_storage& address) {
     char text[INET6_ADDRSTRLEN] = {};
@@ -49,6 +51,8 @@ struct HttpServer::Connection {
         kAnswering,  // its answer is being made
         kWriting,    // the answer goes out
         kDraining,   // refused: the client's last bytes are dropped, then it is closed
+        kStreaming,  // an event stream: what is broadcast goes out, what the client sends is
+                     // dropped
     };
 
     uint64_t id = 0;
@@ -61,6 +65,8 @@ struct HttpServer::Connection {
     std::string sending;
     size_t sent = 0;
     bool closeAfterSending = false;
+
+    size_t Pending() const { return sending.size() - sent; }
 };
 
 HttpServer::HttpServer(HttpService service, HttpServerLimits limits)
@@ -117,6 +123,14 @@ void HttpServer::Stop() {
     Wake();
 }
 
+void HttpServer::Broadcast(std::string bytes) {
+    {
+        std::lock_guard lock(mutex_);
+        broadcast_ += bytes;
+    }
+    Wake();
+}
+
 void HttpServer::Wake() {
     char byte = 1;
     // A full pipe already wakes the serving thread.
@@ -140,9 +154,12 @@ void HttpServer::Answering() {
         } catch (const std::exception& error) {
             response = service_.refuse({500, error.what()});
         }
-        bool keepAlive = request.keepAlive && !response.close;
-        Answer answer{job.first, ResponseBytes(response, keepAlive, request.method != "HEAD"),
-                      !keepAlive};
+        bool withBody = request.method != "HEAD";
+        bool keepAlive = request.keepAlive && !response.close && !response.stream;
+        // A stream's head alone, asked by HEAD, ends its connection as any answer would.
+        bool stream = response.stream && withBody;
+        Answer answer{job.first, ResponseBytes(response, keepAlive, withBody),
+                      !keepAlive && !stream, stream};
         {
             std::lock_guard lock(mutex_);
             answers_.push_back(std::move(answer));
@@ -173,6 +190,8 @@ void HttpServer::Run() {
             using State = Connection::State;
             if (connection->state == State::kAnswering) continue;
             short events = connection->state == State::kWriting ? POLLOUT : POLLIN;
+            if (connection->state == State::kStreaming && connection->Pending() > 0)
+                events |= POLLOUT;
             polled.push_back({connection->socket, events, 0});
             polledIds.push_back(id);
             nextDeadline = std::min(nextDeadline, connection->deadline);
@@ -183,7 +202,7 @@ void HttpServer::Run() {
             std::cerr << "ortaq-host: the web server stops: it cannot wait for its connections\n";
             return;
         }
-        if (polled[0].revents != 0) TakeAnswers();
+        if (polled[0].revents != 0) TakeNews();
         for (size_t k = 1; k < polled.size(); ++k) {
             if (polled[k].revents == 0) continue;
             if (polled[k].fd == listening_ && polledIds[k] == 0) {
@@ -193,7 +212,9 @@ void HttpServer::Run() {
             auto found = connections_.find(polledIds[k]);
             if (found == connections_.end()) continue;
             Connection& connection = *found->second;
-            if (connection.state == Connection::State::kWriting)
+            if (connection.state == Connection::State::kStreaming)
+                ServeStream(connection, polled[k].revents);
+            else if (connection.state == Connection::State::kWriting)
                 WriteTo(connection);
             else
                 ReadFrom(connection);
@@ -222,20 +243,35 @@ void HttpServer::Accept() {
     }
 }
 
-void HttpServer::TakeAnswers() {
+void HttpServer::TakeNews() {
     char bytes[256];
     while (::read(wakeRead_, bytes, sizeof bytes) > 0) {
     }
     std::vector<Answer> answers;
+    std::string broadcast;
     {
         std::lock_guard lock(mutex_);
         answers.swap(answers_);
+        broadcast.swap(broadcast_);
     }
     for (Answer& answer : answers) {
         auto found = connections_.find(answer.connection);
-        if (found != connections_.end())
+        if (found == connections_.end()) continue;
+        if (answer.stream)
+            StartStreaming(*found->second, answer.bytes);
+        else
             StartWriting(*found->second, std::move(answer.bytes), answer.close);
     }
+    if (broadcast.empty()) return;
+    // Sending closes no stream but the one it is sent to.
+    for (Connection* stream : Streams()) SendOnStream(*stream, broadcast);
+}
+
+std::vector<HttpServer::Connection*> HttpServer::Streams() {
+    std::vector<Connection*> streams;
+    for (auto& [id, connection] : connections_)
+        if (connection->state == Connection::State::kStreaming) streams.push_back(connection.get());
+    return streams;
 }
 
 void HttpServer::ReadFrom(Connection& connection) {
@@ -243,7 +279,9 @@ void HttpServer::ReadFrom(Connection& connection) {
     ssize_t count = ::recv(connection.socket, bytes, sizeof bytes, 0);
     if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return;
     if (count <= 0) return Close(connection.id);
-    if (connection.state == Connection::State::kDraining) return;
+    if (connection.state == Connection::State::kDraining ||
+        connection.state == Connection::State::kStreaming)
+        return;
     connection.received.append(bytes, static_cast<size_t>(count));
     Process(connection);
 }
@@ -284,6 +322,38 @@ void HttpServer::StartWriting(Connection& connection, std::string bytes, bool cl
     WriteTo(connection);
 }
 
+void HttpServer::StartStreaming(Connection& connection, const std::string& head) {
+    connection.state = Connection::State::kStreaming;
+    // What the client sent behind its request is never read.
+    connection.received.clear();
+    connection.sending.clear();
+    connection.sent = 0;
+    SendOnStream(connection, head);
+}
+
+void HttpServer::SendOnStream(Connection& connection, const std::string& bytes) {
+    if (connection.Pending() + bytes.size() > limits_.streamBacklog) return Close(connection.id);
+    if (connection.Pending() == 0) {
+        // It falls behind from now, if the client does not take these at once.
+        connection.sending.clear();
+        connection.sent = 0;
+        connection.deadline = Clock::now() + limits_.answerDeadline;
+    } else if (connection.sent >= connection.Pending()) {
+        // What went out is dropped once it outweighs what is left: each byte moves about once.
+        connection.sending.erase(0, connection.sent);
+        connection.sent = 0;
+    }
+    connection.sending += bytes;
+    WriteTo(connection);
+}
+
+void HttpServer::ServeStream(Connection& connection, short events) {
+    uint64_t id = connection.id;
+    // Reading finds the client's end; what it sends is dropped.
+    if ((events & ~POLLOUT) != 0) ReadFrom(connection);
+    if ((events & POLLOUT) != 0 && connections_.contains(id)) WriteTo(connection);
+}
+
 void HttpServer::WriteTo(Connection& connection) {
     while (connection.sent < connection.sending.size()) {
         ssize_t count = ::send(connection.socket, connection.sending.data() + connection.sent,
@@ -294,7 +364,12 @@ void HttpServer::WriteTo(Connection& connection) {
         connection.sent += static_cast<size_t>(count);
     }
     connection.sending.clear();
+    connection.sent = 0;
     if (stopping_) return Close(connection.id);
+    if (connection.state == Connection::State::kStreaming) {
+        connection.deadline = Clock::now() + limits_.streamHeartbeat;
+        return;
+    }
     if (connection.closeAfterSending) {
         ::shutdown(connection.socket, SHUT_WR);
         connection.state = Connection::State::kDraining;
@@ -311,22 +386,28 @@ void HttpServer::MeetDeadlines() {
     Clock::time_point now = Clock::now();
     std::vector<uint64_t> closed;
     std::vector<Connection*> late;
+    std::vector<Connection*> silent;
     for (auto& [id, connection] : connections_) {
         if (connection->state == Connection::State::kAnswering || now < connection->deadline)
             continue;
         // A connection kept open between requests closes quietly; one in the middle of a
-        // request is told why.
+        // request is told why. A stream that has not caught up is closed; one silent is sent
+        // a comment.
         if (connection->state == Connection::State::kReading &&
             connection->reader.Started(connection->received))
             late.push_back(connection.get());
+        else if (connection->state == Connection::State::kStreaming && connection->Pending() == 0)
+            silent.push_back(connection.get());
         else
             closed.push_back(id);
     }
     for (uint64_t id : closed) Close(id);
     for (Connection* connection : late)
         Refuse(*connection, {408, "the request did not come whole in time"});
+    for (Connection* stream : silent) SendOnStream(*stream, kHeartbeat);
 }
 
+// A stream is no answer under way: it is closed at once.
 void HttpServer::CloseAllButAnswersUnderWay() {
     for (auto at = connections_.begin(); at != connections_.end();) {
         Connection& connection = *at->second;

@@ -2,7 +2,8 @@
 // keep much: one thread reads and writes every connection without waiting on any, each
 // request must come whole within a deadline and each answer be taken within another, and
 // the answers are made on a few threads of their own. Slow or greedy clients lose their
-// connection; the others are answered all along.
+// connection; the others are answered all along. An answer may open an event stream, to
+// which the server then sends what its owner broadcasts, for as long as the client takes it.
 #pragma once
 
 #include <atomic>
@@ -34,6 +35,12 @@ struct HttpServerLimits {
     size_t maxConnections = 1024;
     // The system's queue of connections not yet taken.
     int waitingConnections = 256;
+    // The most a stream may fall behind its client by; further behind, it is closed (a
+    // client that reconnects starts afresh). A stream that has not caught up within
+    // answerDeadline of falling behind is closed too.
+    size_t streamBacklog = 8u << 20;
+    // A stream silent this long is sent a comment, so that a client gone is found.
+    std::chrono::milliseconds streamHeartbeat{15000};
 };
 
 // What the server asks of its owner.
@@ -57,8 +64,12 @@ class HttpServer {
     // Serves until Stop; on a thread of its own.
     void Run();
     // Safe from any thread, before or during Run. Run returns once the answers under way
-    // have gone out (two seconds at most); no other request is read.
+    // have gone out (two seconds at most); no other request is read, and the streams are
+    // closed at once.
     void Stop();
+    // Safe from any thread. Every stream open when the serving thread takes BYTES is sent
+    // them, after what was broadcast before.
+    void Broadcast(std::string bytes);
 
   private:
     struct Connection;
@@ -66,17 +77,26 @@ class HttpServer {
         uint64_t connection;
         std::string bytes;
         bool close;
+        bool stream;
     };
 
     void Answering();
     void Accept();
     void Wake();
-    void TakeAnswers();
+    // Takes the answers made and the bytes broadcast since the last time.
+    void TakeNews();
     void ReadFrom(Connection& connection);
     // Reads what the buffer holds: a request goes to the answering threads.
     void Process(Connection& connection);
     void WriteTo(Connection& connection);
     void StartWriting(Connection& connection, std::string bytes, bool close);
+    // HEAD goes out first; from then on the connection is a stream.
+    void StartStreaming(Connection& connection, const std::string& head);
+    // Sends BYTES after what the stream has pending, or closes it when too far behind.
+    void SendOnStream(Connection& connection, const std::string& bytes);
+    std::vector<Connection*> Streams();
+    // EVENTS are what poll found on the stream CONNECTION.
+    void ServeStream(Connection& connection, short events);
     void Refuse(Connection& connection, const HttpRefusal& refusal);
     void MeetDeadlines();
     void Close(uint64_t id);
@@ -98,6 +118,7 @@ class HttpServer {
     std::condition_variable work_;
     std::deque<std::pair<uint64_t, HttpRequest>> requests_;
     std::vector<Answer> answers_;
+    std::string broadcast_;
     bool answeringEnds_ = false;
     std::vector<std::thread> answering_;
 };

@@ -52,7 +52,15 @@ WebServer::WebServer(WebSession& session, const PageFiles& page)
           {[this](const HttpRequest& request) { return WithEveryAnswersHeaders(Answer(request)); },
            [](const HttpRefusal& refusal) {
                return WithEveryAnswersHeaders(Refused(refusal.status, refusal.reason));
-           }}) {}
+           }}) {
+    session_.SetScreenListener(
+        [this](const std::string& screen) { server_.Broadcast("data: " + screen + "\n\n"); });
+}
+
+// The session may outlive the server.
+WebServer::~WebServer() {
+    session_.SetScreenListener({});
+}
 
 std::optional<std::string> WebServer::Refusal(const HttpRequest& request) const {
     std::optional<std::string> reason = RefusedClient(request.remote);
@@ -108,6 +116,11 @@ HttpResponse WebServer::Route(const HttpRequest& request) const {
     if (request.method != "GET" && request.method != "HEAD")
         return Refused(405, "the host answers GET, HEAD and POST only");
     if (path == "/screen") return Reply(session_.Screen());
+    if (path == "/events") {
+        HttpResponse events;
+        events.stream = true;
+        return events;
+    }
     if (path == "/state") return Reply(session_.State());
     if (path == "/scenario") {
         HttpResponse scenario = Reply(session_.Scenario());

@@ -13,7 +13,11 @@ namespace emulator {
 
 class WebServer {
   public:
+    // Every open page's /events stream is sent each change of SESSION's screen.
     WebServer(WebSession& session, const PageFiles& page);
+    ~WebServer();
+    WebServer(const WebServer&) = delete;
+    WebServer& operator=(const WebServer&) = delete;
 
     // Binds 127.0.0.1:PORT, or a free port for 0, and answers the port. Throws
     // std::runtime_error when it cannot.
