@@ -29,11 +29,11 @@ before(async () => {
   });
   first = host.page;
   listenForRefusals(first);
-  // A second tab of the same browser: it has the first one's cookie.
-  second = await first.context().newPage();
+  // A second page, opened at the address the server printed, as the first was.
+  second = await host.browser.newPage({ viewport: { width: 1200, height: 900 } });
   second.on('pageerror', (error) => { throw error; });
   listenForRefusals(second);
-  await second.goto(host.url);
+  await second.goto(host.address);
   await second.locator('.dialog.floating').waitFor();
 });
 
