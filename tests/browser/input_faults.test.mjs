@@ -86,6 +86,25 @@ test('a click lands where the pointer is, the first one after the page opens, at
   }
 });
 
+test('the menu bar holds on one line, and the file commands open inside the window, at small sizes', async () => {
+  for (const viewport of [small, { width: 560, height: 420 }]) {
+    await withPage(viewport, async (host) => {
+      const { page } = host;
+      const bar = await page.locator('#menubar').boundingBox();
+      for (const title of await page.locator('#menubar > .brand, #menubar .menu > .title').all()) {
+        const box = await title.boundingBox();
+        assert.ok(inside(box, bar), `${JSON.stringify(viewport)}: ${await title.textContent()} ${JSON.stringify(box)}`);
+      }
+      await page.click('#file-menu .title');
+      const room = { x: 0, y: 0, ...viewport };
+      for (const entry of await page.locator('#file-menu .entry').all()) {
+        assert.ok(inside(await entry.boundingBox(), room), `${JSON.stringify(viewport)}: ${await entry.textContent()}`);
+      }
+      await page.screenshot({ path: join(artifacts, `file-menu-${viewport.width}.png`) });
+    });
+  }
+});
+
 test('the panel\'s flyout menu opens inside the window, under its button or above it', async () => {
   await withPage(small, async (host) => {
     const { page } = host;
@@ -141,7 +160,7 @@ test('Escape closes an open menu and only that; on a window it answers as the wi
   await withPage(large, async (host) => {
     const { page } = host;
     const before = await recorded(host);
-    for (const opener of ['#edit-menu .title', '#menus .menu .title >> text=Aide', '.dialog.floating .flyout > button']) {
+    for (const opener of ['#file-menu .title', '#edit-menu .title', '#menus .menu .title >> text=Aide', '.dialog.floating .flyout > button']) {
       await page.click(opener);
       assert.equal(await page.locator('.open').count(), 1, opener);
       await page.keyboard.press('Escape');

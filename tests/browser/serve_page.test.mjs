@@ -39,6 +39,12 @@ const hostState = () => host.state();
 // Waits until every action the page queued has been answered.
 const settled = () => host.settled();
 
+// Chooses the entry SELECTOR of the Fichier menu, as the user does.
+async function fileCommand(selector) {
+  await page.click('#file-menu .title');
+  await page.click(selector);
+}
+
 function paths(state) {
   const found = [];
   const walk = (art) => art.forEach((a) => (a.type === 'path' ? found.push(a) : walk(a.art)));
@@ -227,7 +233,7 @@ test('a pointer move reaches the screen quickly', async (t) => {
 test('a drawing saved through the page opens again through the other button', async () => {
   const [download] = await Promise.all([
     page.waitForEvent('download'),
-    page.click('#save-drawing'),
+    fileCommand('#save-drawing'),
   ]);
   const drawing = join(work, 'dessin.svg');
   await download.saveAs(drawing);
@@ -339,7 +345,7 @@ test('the page looks like a drawing program: screenshot', async () => {
 test('the saved scenario replays in ortaq-host play to the same state', async () => {
   const [download] = await Promise.all([
     page.waitForEvent('download'),
-    page.click('#save'),
+    fileCommand('#save'),
   ]);
   const scenario = join(work, 'saved.scn');
   await download.saveAs(scenario);
@@ -347,11 +353,11 @@ test('the saved scenario replays in ortaq-host play to the same state', async ()
   // The drawing changed since it was last saved: "Quitter" asks first, and a no keeps the
   // session going.
   page.once('dialog', (dialog) => dialog.dismiss());
-  await page.click('#quit');
+  await fileCommand('#quit');
   assert.equal(await page.locator('#ended').isHidden(), true);
   assert.equal((await hostState()).history.modified, true);
   page.once('dialog', (dialog) => dialog.accept());
-  await page.click('#quit');
+  await fileCommand('#quit');
   await page.locator('#ended').waitFor();
   assert.equal(await server.exited, 0, server.errors());
   const replayed = join(work, 'played.json');

@@ -341,14 +341,16 @@ function showEditMenu(history) {
   $('redo').classList.toggle('disabled', history.redo === 0);
 }
 
-function listenToTheEditMenu() {
-  const menu = $('edit-menu');
-  menu.querySelector('.title').addEventListener('click', (event) => {
-    event.stopPropagation();
-    const open = menu.classList.contains('open');
-    closeMenus();
-    menu.classList.toggle('open', !open);
-  });
+// The host's own menus (Fichier, Édition) open and close as the plug-in's do.
+function listenToTheHostMenus() {
+  for (const menu of document.querySelectorAll('.host-menu')) {
+    menu.querySelector('.title').addEventListener('click', (event) => {
+      event.stopPropagation();
+      const open = menu.classList.contains('open');
+      closeMenus();
+      menu.classList.toggle('open', !open);
+    });
+  }
   for (const command of ['undo', 'redo']) {
     $(command).addEventListener('click', (event) => {
       event.stopPropagation();
@@ -984,7 +986,7 @@ async function begin() {
   });
   listenToTheArtboard();
   listenToTheKeys();
-  listenToTheEditMenu();
+  listenToTheHostMenus();
   listenToThePanels();
   $('zoom-in').addEventListener('click', () => zoomBy(2));
   $('zoom-out').addEventListener('click', () => zoomBy(0.5));
