@@ -1,7 +1,9 @@
-// A host with the plug-in loaded whose user-interface thread runs its loop until its
-// session quits, driven as `ortaq-host serve`'s page drives it: through a WebSession.
+// A host whose user-interface thread runs its loop until its session quits, driven as
+// `ortaq-host serve`'s page drives it: through a WebSession. Shared by the tests and the
+// benchmark of serve's answers.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -12,13 +14,18 @@
 
 class RunningHost {
   public:
-    explicit RunningHost(const std::string& plugin);
+    // Makes the host of PLUGIN on its thread and runs PREPARE there before the loop starts
+    // (by default, loading the plug-in); throws what PREPARE threw.
+    explicit RunningHost(const std::string& plugin,
+                         const std::function<void(emulator::Host&)>& prepare = LoadPlugin);
     ~RunningHost();
     RunningHost(const RunningHost&) = delete;
     RunningHost& operator=(const RunningHost&) = delete;
 
-    // Plays LINE as the page would and answers the answer's JSON; the test fails when the
-    // host refuses it.
+    // Plays LINE as the page would and answers the answer as sent; throws when the host
+    // refuses it.
+    emulator::WebReply Played(const std::string& line);
+    // The same answer's JSON.
     emulator::Json Act(const std::string& line);
     // The host's whole state now, as the page reads it.
     emulator::Json State();
@@ -27,6 +34,9 @@ class RunningHost {
 
     emulator::Host& Host() { return *host_; }
     emulator::WebSession& Session() { return *session_; }
+
+    // Loads the plug-in; throws why it could not.
+    static void LoadPlugin(emulator::Host& host);
 
   private:
     std::thread thread_;
