@@ -275,6 +275,20 @@ test('the panel moves by its title bar, stays in the window, and folds so as not
     const folded = await panel.boundingBox();
     assert.deepEqual([folded.x, folded.y], [unfolded.x, unfolded.y]);
     assert.ok(folded.height < 30, JSON.stringify(folded));
+
+    // The page reloaded finds it where the user left it, folded as it was; what the browser
+    // kept spoiled, it opens at its first place again.
+    await page.reload();
+    await panel.waitFor();
+    assert.deepEqual(await panel.boundingBox(), folded);
+    const name = await panel.getAttribute('data-dialog');
+    for (const spoiled of ['[["' + name + '", {', JSON.stringify([[name, { collapsed: false, left: 'x', top: 4 }]])]) {
+      await page.evaluate((kept) => localStorage.setItem('ortaq.panelPlaces', kept), spoiled);
+      await page.reload();
+      await panel.waitFor();
+      const first = await panel.boundingBox();
+      assert.ok(first.x + first.width > shrunk.x + shrunk.width - 20, `${spoiled}: ${JSON.stringify(first)}`);
+    }
   });
   // A large window has room for it: it opens whole.
   await withPage(large, async (host) => {

@@ -593,10 +593,36 @@ function showDialogs(dialogs, pictures) {
 // ---- the floating panels: moved by their title bar, folded to it -------------------------
 
 // Where the user put each panel, by name, in pixels of the workspace, and whether it is
-// folded to its title bar. A panel not yet shown has no place: it opens at the right edge,
-// folded when it would hide much of a small window.
-const panelPlaces = new Map();
+// folded to its title bar; kept by the browser, so that a reload or the next session finds
+// the panels where they were, as a desktop host keeps its palettes. A panel never placed
+// opens at the right edge, folded when it would hide much of a small window.
+const panelPlacesKey = 'ortaq.panelPlaces';
+const panelPlaces = storedPanelPlaces();
 let panelDrag = null;  // while a title bar is dragged: {name, dx, dy}
+
+// The places kept; none when nothing is kept or what is kept cannot be read.
+function storedPanelPlaces() {
+  try {
+    const kept = JSON.parse(localStorage.getItem(panelPlacesKey) || '[]');
+    return new Map(kept.filter(([name, place]) => typeof name === 'string' && soundPlace(place)));
+  } catch {
+    return new Map();
+  }
+}
+
+// A place as this page writes it: folded or not, and a position in numbers, or none yet.
+function soundPlace(place) {
+  const coordinate = (value) => value === undefined || Number.isFinite(value);
+  return typeof place?.collapsed === 'boolean' && coordinate(place.left) && coordinate(place.top);
+}
+
+function keepPanelPlaces() {
+  try {
+    localStorage.setItem(panelPlacesKey, JSON.stringify([...panelPlaces]));
+  } catch {
+    // A browser that keeps nothing (private mode, storage full): the places last this page.
+  }
+}
 
 function titleHeightOf(box) {
   return Number(box.dataset.titleHeight);
@@ -641,6 +667,7 @@ function foldPanel(name) {
   const place = panelPlaces.get(name);
   place.collapsed = !place.collapsed;
   placePanel(panelNamed(name));
+  keepPanelPlaces();
 }
 
 function panelNamed(name) {
@@ -672,7 +699,11 @@ function listenToThePanels() {
     });
     placePanel(panelNamed(panelDrag.name));
   });
-  window.addEventListener('mouseup', () => { panelDrag = null; });
+  window.addEventListener('mouseup', () => {
+    if (!panelDrag) return;
+    panelDrag = null;
+    keepPanelPlaces();
+  });
   window.addEventListener('resize', () => $('panels').querySelectorAll('.dialog').forEach(placePanel));
 }
 
