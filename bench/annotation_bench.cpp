@@ -10,6 +10,7 @@
 
 #include "emulator/core/host.h"
 #include "host/messages.h"
+#include "tests/support/build_paths.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ void Click(emulator::Host& host, HostRealPoint point) {
 // Draw cycles with the tool left by CLICKS clicks at the rectangle's corners, then a move
 // to POINTER; each cycle must draw OPERATIONS operations.
 void DrawCycle(benchmark::State& state, size_t clicks, HostRealPoint pointer, size_t operations) {
-    emulator::Host host(ORTAQ_PLUGIN_PATH);
+    emulator::Host host(build_paths::kPluginLibrary);
     StartWithTool(host);
     for (size_t i = 0; i < clicks; ++i) Click(host, kRectangle[i]);
     Send(host, kSelectorAITrackToolCursor, pointer);

@@ -7,6 +7,7 @@
 
 #include "bench/support/drawn_host.h"
 #include "host/messages.h"
+#include "tests/support/build_paths.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ void DragStep(emulator::Host& host, int step) {
 }
 
 void UndoRedoDragStep(benchmark::State& state) {
-    emulator::Host host(ORTAQ_PLUGIN_PATH);
+    emulator::Host host(build_paths::kPluginLibrary);
     bench::StartWithTool(host);
     bench::DrawQuadrilaterals(host.Drawing(), static_cast<int>(state.range(0)));
     host.History().Clear();  // the drawing is where the user starts from

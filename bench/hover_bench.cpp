@@ -9,6 +9,7 @@
 
 #include "bench/support/drawn_host.h"
 #include "host/messages.h"
+#include "tests/support/build_paths.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ void MoveTo(emulator::Host& host, HostRealPoint point) {
 }
 
 void TrackCursor(benchmark::State& state, bool indexed) {
-    emulator::Host host(ORTAQ_PLUGIN_PATH);
+    emulator::Host host(build_paths::kPluginLibrary);
     bench::StartWithTool(host);
     bench::DrawQuadrilaterals(host.Drawing(), static_cast<int>(state.range(0)));
     host.Drawing().SetIndexed(indexed);

@@ -5,11 +5,12 @@
 #include <stdexcept>
 
 #include "emulator/core/host.h"
+#include "tests/support/build_paths.h"
 
 namespace {
 
 void OutermostMessage(benchmark::State& state) {
-    emulator::Host host(ORTAQ_PLUGIN_PATH);
+    emulator::Host host(build_paths::kPluginLibrary);
     std::string error;
     if (!host.LoadPlugin(error)) throw std::runtime_error(error);
     // Start-up alone: the application-started step would make the panel, which keeps the

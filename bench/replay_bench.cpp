@@ -9,6 +9,7 @@
 
 #include "emulator/core/host.h"
 #include "emulator/drivers/scenario/player.h"
+#include "tests/support/build_paths.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ void Replay(benchmark::State& state) {
     int moves = static_cast<int>(state.range(0));
     std::string scenario = MovesScenario(moves);
     for (auto _ : state) {
-        emulator::Host host(ORTAQ_PLUGIN_PATH);
+        emulator::Host host(build_paths::kPluginLibrary);
         std::string error;
         if (!host.LoadPlugin(error)) throw std::runtime_error(error);
         emulator::Player player(host);

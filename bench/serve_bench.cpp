@@ -10,6 +10,7 @@
 #include <string>
 
 #include "bench/support/drawn_host.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/running_host.h"
 
 namespace {
@@ -38,7 +39,8 @@ emulator::Json CursorAfter(RunningHost& served, const std::string& line) {
 
 void MovePointer(benchmark::State& state) {
     // Its loop runs on a thread of its own until the session quits, as serve runs it.
-    RunningHost served(ORTAQ_PLUGIN_PATH, WithQuadrilaterals(static_cast<int>(state.range(0))));
+    RunningHost served(build_paths::kPluginLibrary,
+                       WithQuadrilaterals(static_cast<int>(state.range(0))));
     // Near the first quadrilateral's first vertex (the bottom of the paint order), and
     // between it and its neighbours, over nothing.
     HostRealPoint vertex = bench::FirstVertex(0);

@@ -7,12 +7,13 @@
 
 #include "emulator/common/json.h"
 #include "emulator/models/resources/elf_section.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/run_command.h"
 #include "tests/support/state_lookup.h"
 
 namespace {
 
-const std::string kHost = ORTAQ_HOST_PATH;
+const std::string kHost = build_paths::kHostProgram;
 
 class DamagedResources : public ::testing::Test {
   protected:
@@ -21,7 +22,7 @@ class DamagedResources : public ::testing::Test {
 
     // A copy of the plug-in library whose resource section EDIT changed.
     std::string DamagedPlugin(const std::function<void(std::string& section)>& edit) {
-        std::string library = emulator::ReadWholeFile(ORTAQ_PLUGIN_PATH);
+        std::string library = emulator::ReadWholeFile(build_paths::kPluginLibrary);
         std::string_view found = *emulator::FindElfSection(library, ".ortaq_resources");
         size_t offset = static_cast<size_t>(found.data() - library.data());
         std::string section(found);

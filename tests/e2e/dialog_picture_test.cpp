@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "tests/support/build_paths.h"
 #include "tests/support/run_command.h"
 
 namespace {
@@ -11,8 +12,9 @@ namespace {
 CommandResult PlayWithDialogPicture(const std::string& dir, const std::string& scenario,
                                     const std::string& dialog) {
     WriteTextFile(dir + "/s.scn", scenario);
-    return RunCommand(std::string(ORTAQ_HOST_PATH) + " play " + dir + "/s.scn --plugin " +
-                      ORTAQ_PLUGIN_PATH + " --dialog-svg " + dialog + " " + dir + "/dialog.svg");
+    return RunCommand(std::string(build_paths::kHostProgram) + " play " + dir + "/s.scn --plugin " +
+                      build_paths::kPluginLibrary + " --dialog-svg " + dialog + " " + dir +
+                      "/dialog.svg");
 }
 
 TEST(DialogPicture, ShowsTheCustomScaleDialogAsLastDrawn) {

@@ -7,13 +7,14 @@
 #include <functional>
 
 #include "emulator/common/json.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/case_name.h"
 #include "tests/support/run_command.h"
 
 namespace {
 
-const std::string kHost = ORTAQ_HOST_PATH;
-const std::string kPlugin = ORTAQ_PLUGIN_PATH;
+const std::string kHost = build_paths::kHostProgram;
+const std::string kPlugin = build_paths::kPluginLibrary;
 
 class HostProgram : public ::testing::Test {
   protected:
@@ -89,8 +90,8 @@ TEST_F(HostProgram, ReportsAMissingResource) {
 
 TEST_F(HostProgram, PlaysTheDemoAndWritesItsState) {
     CommandResult result =
-        RunCommand(kHost + " play " + ORTAQ_SOURCE_DIR + "/examples/demo.scn --plugin " + kPlugin +
-                   " --json " + dir_ + "/state.json --trace " + dir_ + "/trace.txt");
+        RunCommand(kHost + " play " + build_paths::kSourceFolder + "/examples/demo.scn --plugin " +
+                   kPlugin + " --json " + dir_ + "/state.json --trace " + dir_ + "/trace.txt");
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_NE(result.out.find("(Shell)"), std::string::npos) << result.out;
     emulator::Json state = emulator::ParseJson(ReadTextFile(dir_ + "/state.json"));
@@ -542,7 +543,8 @@ TEST_F(HostProgram, TheScenarioDocsCarryTheActionTableAsTheProgramPrintsIt) {
     ASSERT_EQ(result.status, 0) << result.err;
     ASSERT_EQ(result.out.find("| action | what happens |\n|---|---|\n| `start` |"), 0u)
         << result.out;
-    EXPECT_NE(ReadTextFile(std::string(ORTAQ_SOURCE_DIR) + "/docs/scenarios.md").find(result.out),
+    EXPECT_NE(ReadTextFile(std::string(build_paths::kSourceFolder) + "/docs/scenarios.md")
+                  .find(result.out),
               std::string::npos)
         << "paste the output of ortaq-host actions into docs/scenarios.md:\n"
         << result.out;

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "emulator/common/json.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/run_command.h"
 
 namespace {
@@ -17,9 +18,10 @@ class PaletteState : public ::testing::Test {
     // Plays SCENARIO with the preference file of the test; the final state.
     emulator::Json Play(const std::string& scenario) {
         WriteTextFile(dir_ + "/s.scn", scenario);
-        CommandResult result = RunCommand(std::string(ORTAQ_HOST_PATH) + " play " + dir_ +
-                                          "/s.scn --plugin " + ORTAQ_PLUGIN_PATH + " --prefs " +
-                                          dir_ + "/prefs.json --json " + dir_ + "/state.json");
+        CommandResult result =
+            RunCommand(std::string(build_paths::kHostProgram) + " play " + dir_ +
+                       "/s.scn --plugin " + build_paths::kPluginLibrary + " --prefs " + dir_ +
+                       "/prefs.json --json " + dir_ + "/state.json");
         EXPECT_EQ(result.status, 0) << result.err;
         return emulator::ParseJson(ReadTextFile(dir_ + "/state.json"));
     }

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "tests/support/build_paths.h"
 #include "tests/support/run_command.h"
 
 namespace {
@@ -11,8 +12,8 @@ TEST(PanelPicture, ShowsTheDisabledFieldsOverThePanelsDrawingAndGreysItsPictures
     std::string dir = TemporaryDirectory();
     WriteTextFile(dir + "/s.scn", "start\n");
     CommandResult result =
-        RunCommand(std::string(ORTAQ_HOST_PATH) + " play " + dir + "/s.scn --plugin " +
-                   ORTAQ_PLUGIN_PATH + " --panel-svg " + dir + "/panel.svg");
+        RunCommand(std::string(build_paths::kHostProgram) + " play " + dir + "/s.scn --plugin " +
+                   build_paths::kPluginLibrary + " --panel-svg " + dir + "/panel.svg");
     ASSERT_EQ(result.status, 0) << result.err;
     std::string svg = ReadTextFile(dir + "/panel.svg");
     std::filesystem::remove_all(dir);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "host/ai_application.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/scenario_run.h"
 
 namespace {
@@ -250,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
                       true, "Mes panneaux", 42}));
 
 TEST(PanelCreation, HappensOnceAndOnlyForTheApplicationStartedNotifier) {
-    emulator::Host host(ORTAQ_PLUGIN_PATH);
+    emulator::Host host(build_paths::kPluginLibrary);
     std::string error;
     ASSERT_TRUE(host.LoadPlugin(error)) << error;
     host.Loop().Close();

@@ -13,14 +13,15 @@
 #include <vector>
 
 #include "emulator/common/json.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/case_name.h"
 #include "tests/support/run_command.h"
 #include "tests/support/state_lookup.h"
 
 namespace {
 
-const std::string kHost = ORTAQ_HOST_PATH;
-const std::string kPlugin = ORTAQ_PLUGIN_PATH;
+const std::string kHost = build_paths::kHostProgram;
+const std::string kPlugin = build_paths::kPluginLibrary;
 
 // An upright 100-pt square A at (100, 100), drawn as an arbitrary quadrilateral.
 const char* const kA = "click 100 100\nclick 200 100\nclick 200 200\nclick 100 200\n";

@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "emulator/core/plugin_library.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/run_command.h"
 
 namespace {
 
 TEST(PluginLibrary, ExportsPluginMainOnly) {
-    CommandResult result = RunCommand(std::string("nm -D --defined-only ") + ORTAQ_PLUGIN_PATH);
+    CommandResult result =
+        RunCommand(std::string("nm -D --defined-only ") + build_paths::kPluginLibrary);
     ASSERT_EQ(result.status, 0) << result.err;
     ASSERT_FALSE(result.out.empty());
     std::string symbol = result.out.substr(result.out.rfind(' ') + 1);
@@ -16,7 +18,7 @@ TEST(PluginLibrary, ExportsPluginMainOnly) {
 }
 
 TEST(PluginLibrary, LoadsAndResolvesTheEntry) {
-    emulator::PluginLibrary library(ORTAQ_PLUGIN_PATH);
+    emulator::PluginLibrary library(build_paths::kPluginLibrary);
     std::string error;
     ASSERT_TRUE(library.Load(error)) << error;
     EXPECT_NE(library.Entry(), nullptr);
@@ -25,7 +27,7 @@ TEST(PluginLibrary, LoadsAndResolvesTheEntry) {
 }
 
 TEST(PluginLibrary, AFileThatIsNotALibraryIsRefusedWithAReason) {
-    emulator::PluginLibrary library(std::string(ORTAQ_SOURCE_DIR) + "/README.md");
+    emulator::PluginLibrary library(std::string(build_paths::kSourceFolder) + "/README.md");
     std::string error;
     EXPECT_FALSE(library.Load(error));
     EXPECT_NE(error.find("cannot load plug-in"), std::string::npos) << error;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "emulator/common/json.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/running_host.h"
 #include "tests/support/scenario_steps.h"
 
@@ -115,7 +116,7 @@ std::vector<std::string> UsersLines() {
 }
 
 TEST(ScreenChanges, APageApplyingEachAnswerHoldsTheScreenALoadingPageGetsWhole) {
-    RunningHost host(ORTAQ_PLUGIN_PATH);
+    RunningHost host(build_paths::kPluginLibrary);
     PageModel page = LoadedPage(host);
     for (const std::string& line : UsersLines()) {
         Json answer = host.Act(line);
@@ -135,7 +136,7 @@ TEST(ScreenChanges, APageApplyingEachAnswerHoldsTheScreenALoadingPageGetsWhole) 
 
 // Every page hears every change, in order, whoever made it.
 TEST(ScreenChanges, EachChangeIsToldToTheListenerOnceInOrder) {
-    RunningHost host(ORTAQ_PLUGIN_PATH);
+    RunningHost host(build_paths::kPluginLibrary);
     PageModel page = LoadedPage(host);
     // Set on the user-interface thread, where it is called; no change is under way.
     std::vector<Json> heard;
@@ -153,7 +154,7 @@ TEST(ScreenChanges, EachChangeIsToldToTheListenerOnceInOrder) {
 TEST(ScreenChanges, APointerMovesAnswerDoesNotGrowWithTheDrawing) {
     std::map<int, size_t> answerBytes;
     for (int figures : {1, 500}) {
-        RunningHost host(ORTAQ_PLUGIN_PATH);
+        RunningHost host(build_paths::kPluginLibrary);
         host.Act("start");
         host.Act("select-tool");
         for (int k = 0; k < figures; ++k) {
@@ -179,7 +180,7 @@ TEST(ScreenChanges, APointerMovesAnswerDoesNotGrowWithTheDrawing) {
 // middle of a drag) lets it go through the host's own action, recorded, so that the next
 // press is not refused and the saved scenario replays.
 TEST(ScreenChanges, APageOpeningMidDragReleasesTheButtonAsARecordedAction) {
-    RunningHost host(ORTAQ_PLUGIN_PATH);
+    RunningHost host(build_paths::kPluginLibrary);
     for (const std::string& line :
          {std::string("start"), std::string("select-tool"), std::string("hold shift")})
         host.Act(line);

@@ -21,12 +21,13 @@
 #include <vector>
 
 #include "emulator/common/json.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/run_command.h"
 
 namespace {
 
-const std::string kHost = ORTAQ_HOST_PATH;
-const std::string kPlugin = ORTAQ_PLUGIN_PATH;
+const std::string kHost = build_paths::kHostProgram;
+const std::string kPlugin = build_paths::kPluginLibrary;
 
 // One ortaq-host serve on a free port, for one test. It is asked to quit at the end.
 class Server {

@@ -10,14 +10,15 @@
 #include <vector>
 
 #include "emulator/common/json.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/case_name.h"
 #include "tests/support/run_command.h"
 #include "tests/support/state_lookup.h"
 
 namespace {
 
-const std::string kHost = ORTAQ_HOST_PATH;
-const std::string kPlugin = ORTAQ_PLUGIN_PATH;
+const std::string kHost = build_paths::kHostProgram;
+const std::string kPlugin = build_paths::kPluginLibrary;
 
 // A figure as the state shows it: its group's name and its four anchors.
 struct Figure {

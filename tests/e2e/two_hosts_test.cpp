@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "emulator/core/host.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/running_host.h"
 #include "tests/support/scenario_run.h"
 #include "tests/support/state_lookup.h"
@@ -34,7 +35,7 @@ std::vector<std::string> Lines(const std::string& scenario) {
 // code with one set of statics, and the plug-in keeps its plug-in reference and its
 // globals there between messages.
 std::string SecondLibrary() {
-    std::filesystem::path library(ORTAQ_PLUGIN_PATH);
+    std::filesystem::path library(build_paths::kPluginLibrary);
     std::filesystem::path copy =
         std::filesystem::temp_directory_path() /
         ("ortaq-second-" + std::to_string(std::random_device{}()) + library.extension().string());
@@ -51,7 +52,7 @@ TEST(TwoHosts, EachKeepsItsDocumentHandlesAndPanelAsIfAlone) {
     std::string second = SecondLibrary();
     std::vector<std::string> firstLines = Lines(kSquare), secondLines = Lines(kQuadrilateral);
     {
-        RunningHost first(ORTAQ_PLUGIN_PATH), other(second);
+        RunningHost first(build_paths::kPluginLibrary), other(second);
         for (size_t i = 0; i < std::max(firstLines.size(), secondLines.size()); ++i) {
             if (i < firstLines.size()) first.Act(firstLines[i]);
             if (i < secondLines.size()) other.Act(secondLines[i]);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "tests/support/build_paths.h"
 #include "tests/support/run_command.h"
 
 namespace {
@@ -15,8 +16,8 @@ class ViewPictureProgram : public ::testing::Test {
 
     CommandResult Play(const std::string& scenario, const std::string& options) {
         WriteTextFile(dir_ + "/s.scn", scenario);
-        return RunCommand("timeout 60 " + std::string(ORTAQ_HOST_PATH) + " play " + dir_ +
-                          "/s.scn --plugin " + ORTAQ_PLUGIN_PATH + " " + options);
+        return RunCommand("timeout 60 " + std::string(build_paths::kHostProgram) + " play " + dir_ +
+                          "/s.scn --plugin " + build_paths::kPluginLibrary + " " + options);
     }
 
     bool WellFormed(const std::string& path) {

@@ -10,12 +10,14 @@
 #include "emulator/models/resources/cursor_resource.h"
 #include "emulator/output/state.h"
 #include "host/adm.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/suite_access.h"
 
 namespace {
 
 const emulator::ResourceFile& PluginResources() {
-    static const emulator::ResourceFile file = emulator::LoadPluginResources(ORTAQ_PLUGIN_PATH);
+    static const emulator::ResourceFile file =
+        emulator::LoadPluginResources(build_paths::kPluginLibrary);
     return file;
 }
 
@@ -189,7 +191,7 @@ class ToolResources : public ::testing::Test {
         return ::Acquire<Suite>(host, name, version);
     }
 
-    emulator::Host host{ORTAQ_PLUGIN_PATH};
+    emulator::Host host{build_paths::kPluginLibrary};
 };
 
 TEST_F(ToolResources, TheStateShowsTheHotSpotOfTheCursorSetLast) {

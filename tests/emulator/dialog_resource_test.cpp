@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "emulator/models/resources/resource_file.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/case_name.h"
 #include "tests/support/runtime_error.h"
 
@@ -21,7 +22,7 @@ std::vector<unsigned char> Words(std::initializer_list<uint16_t> words) {
 }
 
 TEST(DialogResource, ThePluginsTemplatesAreEmptyAndUntitled) {
-    emulator::ResourceFile file = emulator::LoadPluginResources(ORTAQ_PLUGIN_PATH);
+    emulator::ResourceFile file = emulator::LoadPluginResources(build_paths::kPluginLibrary);
     for (uint16_t number : {16400, 16800, 16900, 17100, 20000}) {
         SCOPED_TRACE("DIALOG " + std::to_string(number));
         const emulator::Resource* dialog =

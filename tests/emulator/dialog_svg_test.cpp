@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "host/adm.h"
+#include "tests/support/build_paths.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ emulator::Dialog Panel() {
 }
 
 const emulator::ResourceFile& PluginResources() {
-    static const emulator::ResourceFile file = emulator::LoadPluginResources(ORTAQ_PLUGIN_PATH);
+    static const emulator::ResourceFile file =
+        emulator::LoadPluginResources(build_paths::kPluginLibrary);
     return file;
 }
 

@@ -110,6 +110,9 @@ std::string Nested(int depth) {
 struct RefusedFile {
     std::string name;
     std::string text;
+    // Spaces added to TEXT when the case runs: a file too large to be made, and copied, when
+    // each of the program's tests starts.
+    size_t trailingSpaces = 0;
 };
 
 class DrawingFileRefused : public ::testing::TestWithParam<RefusedFile> {};
@@ -119,7 +122,8 @@ TEST_P(DrawingFileRefused, LeavesTheDocumentAsItWas) {
     document.Replace(Sample());
     std::string before = DrawingFileText(document.Describe());
     try {
-        document.Replace(ParseDrawingFile(GetParam().text));
+        document.Replace(
+            ParseDrawingFile(GetParam().text + std::string(GetParam().trailingSpaces, ' ')));
         FAIL() << "read";
     } catch (const emulator::DrawingFileError& refused) {
         std::string reason = refused.what();
@@ -170,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedFile{"DocumentType",
                     Replaced(SampleText(), "<svg ", "<!DOCTYPE svg [<!ENTITY a \"b\">]><svg ")},
         RefusedFile{"TooDeep", Replaced(SampleText(), "<g>", "<g>" + Nested(70))},
-        RefusedFile{"Huge", SampleText() + std::string(65u << 20, ' ')}),
+        RefusedFile{"Huge", SampleText(), 65u << 20}),
     CaseName<RefusedFile>);
 
 }  // namespace

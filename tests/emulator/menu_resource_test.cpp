@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "emulator/models/resources/resource_file.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/case_name.h"
 #include "tests/support/runtime_error.h"
 
@@ -29,7 +30,7 @@ struct ExpectedEntry {
 };
 
 TEST(MenuResource, ThePluginsDialogListMenuReadsEntryByEntry) {
-    emulator::ResourceFile file = emulator::LoadPluginResources(ORTAQ_PLUGIN_PATH);
+    emulator::ResourceFile file = emulator::LoadPluginResources(build_paths::kPluginLibrary);
     const emulator::Resource* resource = file.Find(emulator::ResourceId::ParseType("MENU"), 128);
     ASSERT_NE(resource, nullptr);
     EXPECT_EQ(resource->language, 1033);

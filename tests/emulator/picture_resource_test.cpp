@@ -6,13 +6,15 @@
 #include <cstdint>
 #include <cstring>
 
+#include "tests/support/build_paths.h"
 #include "tests/support/case_name.h"
 #include "tests/support/runtime_error.h"
 
 namespace {
 
 const emulator::ResourceFile& PluginResources() {
-    static const emulator::ResourceFile file = emulator::LoadPluginResources(ORTAQ_PLUGIN_PATH);
+    static const emulator::ResourceFile file =
+        emulator::LoadPluginResources(build_paths::kPluginLibrary);
     return file;
 }
 

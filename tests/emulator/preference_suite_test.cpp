@@ -8,6 +8,7 @@
 
 #include "emulator/core/host.h"
 #include "host/ai_application.h"
+#include "tests/support/build_paths.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ class PreferenceSuite : public ::testing::Test {
         host_.BasicSuite()->ReleaseSuite(kAIPreferenceSuite, kAIPreferenceSuiteVersion);
     }
 
-    emulator::Host host_{ORTAQ_PLUGIN_PATH};
+    emulator::Host host_{build_paths::kPluginLibrary};
     const AIPreferenceSuite4* suite_ = nullptr;
 };
 

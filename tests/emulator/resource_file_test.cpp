@@ -4,12 +4,13 @@
 
 #include "emulator/models/resources/elf_section.h"
 #include "emulator/models/resources/property_list.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/runtime_error.h"
 
 namespace {
 
 TEST(ResourceFile, FindsThePropertyListInThePluginLibrary) {
-    emulator::ResourceFile file = emulator::LoadPluginResources(ORTAQ_PLUGIN_PATH);
+    emulator::ResourceFile file = emulator::LoadPluginResources(build_paths::kPluginLibrary);
     const emulator::Resource* list = file.Find(emulator::ResourceId::ParseType("PIPL"), 16000);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->language, 1033);
@@ -20,7 +21,7 @@ TEST(ResourceFile, FindsThePropertyListInThePluginLibrary) {
 }
 
 TEST(ResourceFile, ThePluginCarriesItsDialogsAsEmptyTemplates) {
-    emulator::ResourceFile file = emulator::LoadPluginResources(ORTAQ_PLUGIN_PATH);
+    emulator::ResourceFile file = emulator::LoadPluginResources(build_paths::kPluginLibrary);
     for (uint16_t number : {16400, 16800, 16900, 17100, 20000}) {
         SCOPED_TRACE("DIALOG " + std::to_string(number));
         const emulator::Resource* dialog =
@@ -51,7 +52,7 @@ TEST(ResourceFile, RefusesATruncatedFile) {
 }
 
 TEST(ResourceFile, RefusesAnEntryWhoseHeaderIsShorterThanItsFields) {
-    std::string library = emulator::ReadWholeFile(ORTAQ_PLUGIN_PATH);
+    std::string library = emulator::ReadWholeFile(build_paths::kPluginLibrary);
     std::string section(*emulator::FindElfSection(library, ".ortaq_resources"));
     // One byte changed: the opening empty entry claims a header of 0 bytes, and 0 of data.
     section[4] = 0;
@@ -69,7 +70,7 @@ TEST(ResourceFile, PropertyListWithoutANameGivesNone) {
 }
 
 TEST(ResourceFile, AFileWithoutResourcesIsReported) {
-    EXPECT_THROW(emulator::LoadPluginResources(ORTAQ_HOST_PATH), std::runtime_error);
+    EXPECT_THROW(emulator::LoadPluginResources(build_paths::kHostProgram), std::runtime_error);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "emulator/models/resources/picture_resource.h"
 #include "emulator/models/resources/property_list.h"
 #include "emulator/models/resources/resource_file.h"
+#include "tests/support/build_paths.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ size_t RefusedPrefixes(const std::vector<unsigned char>& bytes, Parse parse) {
 }
 
 const emulator::ResourceFile& PluginResources() {
-    static const emulator::ResourceFile file = emulator::LoadPluginResources(ORTAQ_PLUGIN_PATH);
+    static const emulator::ResourceFile file =
+        emulator::LoadPluginResources(build_paths::kPluginLibrary);
     return file;
 }
 
@@ -79,7 +81,7 @@ TEST(TruncatedResources, ThePropertyListNeverReadsPastItsEnd) {
 }
 
 TEST(TruncatedResources, TheResourceFileIsReadOrRefusedAtEveryLength) {
-    std::string library = emulator::ReadWholeFile(ORTAQ_PLUGIN_PATH);
+    std::string library = emulator::ReadWholeFile(build_paths::kPluginLibrary);
     std::string_view section = *emulator::FindElfSection(library, ".ortaq_resources");
     size_t whole = emulator::ResourceFile::Parse(section).All().size();
     // The start of the file, where the headers are, byte by byte; the rest in steps. A

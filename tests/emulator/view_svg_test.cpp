@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host/ai_art.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/run_command.h"
 
 namespace {
@@ -56,7 +57,7 @@ class ViewPicture : public ::testing::Test {
         host.Input().MoveTo(point);
     }
 
-    emulator::Host host{ORTAQ_PLUGIN_PATH};
+    emulator::Host host{build_paths::kPluginLibrary};
 };
 
 // Whether an XML parser reads SVG whole.

@@ -10,6 +10,7 @@
 #include "emulator/core/host.h"
 #include "host/messages.h"
 #include "settings/globals.h"
+#include "tests/support/build_paths.h"
 
 class PluginInProcess : public ::testing::Test {
   protected:
@@ -31,7 +32,7 @@ class PluginInProcess : public ::testing::Test {
     // Answers the next alert after running CHECK while it is on screen.
     void AnswerNextAlert(std::function<void()> check = {});
 
-    emulator::Host host{ORTAQ_PLUGIN_PATH};
+    emulator::Host host{build_paths::kPluginLibrary};
     Globals globals{};
     AIToolMessage message{};
 };

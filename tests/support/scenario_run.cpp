@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "emulator/drivers/scenario/player.h"
+#include "tests/support/build_paths.h"
 
 emulator::Json PlayScenario(const std::string& scenario,
                             const std::function<void(emulator::Host&)>& prepare,
                             std::vector<std::string>* notices) {
-    emulator::Host host(ORTAQ_PLUGIN_PATH);
+    emulator::Host host(build_paths::kPluginLibrary);
     std::string error;
     if (!host.LoadPlugin(error)) throw std::runtime_error(error);
     if (prepare) prepare(host);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "emulator/core/host.h"
+#include "tests/support/build_paths.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ using emulator::Art;
 // A started plug-in with its tool in hand, two figures A and B in the document.
 class Figures {
   public:
-    Figures() : host_(ORTAQ_PLUGIN_PATH) {
+    Figures() : host_(build_paths::kPluginLibrary) {
         std::string error;
         if (!host_.LoadPlugin(error)) throw std::runtime_error(error);
         host_.Start();

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "emulator/core/host.h"
+#include "tests/support/build_paths.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ struct InvariantCase {
 // A host with one path of SHAPE in its document.
 class DocumentFixture {
   public:
-    explicit DocumentFixture(const PathShape& shape) : host_(ORTAQ_PLUGIN_PATH) {
+    explicit DocumentFixture(const PathShape& shape) : host_(build_paths::kPluginLibrary) {
         emulator::Document& document = host_.Drawing();
         HostErr error = kHostNoError;
         emulator::Art* parent = document.LayerAt(0)->group;
@@ -89,7 +90,7 @@ TEST(Invariants, FindTheFaultsAPluginCouldLeaveInTheDocument) {
 }
 
 TEST(Invariants, AHostErrorIsAFinding) {
-    emulator::Host host(ORTAQ_PLUGIN_PATH);
+    emulator::Host host(build_paths::kPluginLibrary);
     emulator::Invariants invariants(host);
     EXPECT_FALSE(invariants.Check());
     host.Misuse("a stale handle");
@@ -101,7 +102,7 @@ TEST(Invariants, AHostErrorIsAFinding) {
 // The host refuses start-up, shut-down and unloading while a procedure of the plug-in runs
 // (one that opened a modal window, say); the invariant finds one sent all the same.
 TEST(Invariants, ALifecycleMessageWhileThePluginsCodeRunsIsAFinding) {
-    emulator::Host host(ORTAQ_PLUGIN_PATH);
+    emulator::Host host(build_paths::kPluginLibrary);
     std::string error;
     ASSERT_TRUE(host.LoadPlugin(error)) << error;
     host.Start();

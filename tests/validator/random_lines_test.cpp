@@ -11,6 +11,7 @@
 #include "emulator/drivers/scenario/host_actions.h"
 #include "emulator/drivers/scenario/tokenizer.h"
 #include "emulator/drivers/validator/runs.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/run_command.h"
 
 namespace {
@@ -29,7 +30,8 @@ std::set<std::string> ActionsOf(const std::vector<std::string>& lines) {
 const std::vector<std::string>& FortyRunsLines() {
     static const std::vector<std::string> lines = [] {
         std::string folder = TemporaryDirectory();
-        emulator::RunPlace place{ORTAQ_PLUGIN_PATH, folder + "/prefs.json", folder + "/drawings"};
+        emulator::RunPlace place{build_paths::kPluginLibrary, folder + "/prefs.json",
+                                 folder + "/drawings"};
         std::vector<std::string> played;
         for (uint64_t seed = 1; seed <= 40; ++seed) {
             std::ostringstream log;
@@ -66,7 +68,7 @@ TEST(RandomLines, TheHostsSelectionToolIsPressedAndDraggedWith) {
 }
 
 TEST(RandomLines, SetUpLinesReadAsActionsAndFollowTheSeed) {
-    emulator::Host host(ORTAQ_PLUGIN_PATH);
+    emulator::Host host(build_paths::kPluginLibrary);
     for (uint64_t seed = 1; seed <= 40; ++seed) {
         emulator::RandomLines first(seed), second(seed);
         std::vector<std::string> lines = first.SetUp(host);
@@ -81,7 +83,7 @@ TEST(RandomLines, SetUpLinesReadAsActionsAndFollowTheSeed) {
 // Under a modal window the user mostly answers it, and now and then tries what it hides:
 // the application's lifecycle included.
 TEST(RandomLines, UnderAModalWindowTheLifecycleIsTriedToo) {
-    emulator::Host host(ORTAQ_PLUGIN_PATH);
+    emulator::Host host(build_paths::kPluginLibrary);
     emulator::RandomLines lines(7);
     std::set<std::string> drawn;
     host.Loop().Post({0, [&] {

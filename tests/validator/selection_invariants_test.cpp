@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "emulator/core/host.h"
+#include "tests/support/build_paths.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ using emulator::Art;
 // A host whose selection is a lone square, the pointer where a drag of it began.
 class Selected {
   public:
-    Selected() : host_(ORTAQ_PLUGIN_PATH) {
+    Selected() : host_(build_paths::kPluginLibrary) {
         HostErr error = kHostNoError;
         square = host_.Drawing().NewArt(kHostPathArt, kHostPlaceAboveAll, nullptr, error);
         std::vector<HostPathSegment> corners;

@@ -9,11 +9,12 @@
 
 #include "emulator/drivers/validator/runs.h"
 #include "emulator/drivers/validator/validator.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/run_command.h"
 
 namespace {
 
-const std::string kHost = ORTAQ_HOST_PATH;
+const std::string kHost = build_paths::kHostProgram;
 
 // The lines of a scenario file that are actions.
 std::vector<std::string> ActionLines(const std::string& text) {
@@ -26,7 +27,8 @@ std::vector<std::string> ActionLines(const std::string& text) {
 
 std::string RandomRunLog(uint64_t seed, const std::string& folder) {
     std::ostringstream log;
-    emulator::RunPlace place{ORTAQ_PLUGIN_PATH, folder + "/prefs.json", folder + "/drawings"};
+    emulator::RunPlace place{build_paths::kPluginLibrary, folder + "/prefs.json",
+                             folder + "/drawings"};
     std::optional<emulator::BrokenInvariant> broken =
         emulator::PlayRandomRun(place, seed, 150, log);
     EXPECT_FALSE(broken) << broken->Line();
@@ -44,7 +46,8 @@ TEST(Validator, TheSameSeedPlaysTheSameRun) {
 TEST(Validator, ARandomRunReplaysAsAScenarioWithTheSameChecks) {
     std::string folder = TemporaryDirectory();
     std::string log = RandomRunLog(11, folder);
-    emulator::RunPlace place{ORTAQ_PLUGIN_PATH, folder + "/prefs.json", folder + "/drawings"};
+    emulator::RunPlace place{build_paths::kPluginLibrary, folder + "/prefs.json",
+                             folder + "/drawings"};
     std::optional<emulator::BrokenInvariant> broken =
         emulator::Replay(place, emulator::ScenarioOfLog(log));
     EXPECT_FALSE(broken) << broken->Line();
@@ -67,7 +70,7 @@ TEST(Validator, TheRealPluginPassesAShortValidation) {
 
 TEST(Validator, APlantedFaultIsCaughtAndShrunkToAScenarioPlayReproduces) {
     std::string out = TemporaryDirectory() + "/found";
-    std::string planted = ORTAQ_PLANTED_PLUGIN_PATH;
+    std::string planted = build_paths::kPlantedPluginLibrary;
     CommandResult result = RunCommand(kHost + " validate --plugin " + planted +
                                       " --seed 3 --runs 25 --steps 200 --out " + out);
     ASSERT_EQ(result.status, 4) << result.out << result.err;
@@ -96,7 +99,7 @@ TEST(Validator, APlantedFaultIsCaughtAndShrunkToAScenarioPlayReproduces) {
 
 TEST(Validator, AHungRunIsReportedWithItsSeedAndTheLinesItPlayed) {
     emulator::ValidationOptions options;
-    options.plugin = ORTAQ_PLUGIN_PATH;
+    options.plugin = build_paths::kPluginLibrary;
     options.seed = 3;
     options.runs = 2;
     options.out = TemporaryDirectory() + "/found";

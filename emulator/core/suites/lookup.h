@@ -12,10 +12,15 @@
 
 namespace emulator {
 
+// Records the misuse of FUNCTION given WHAT, or given another plug-in's reference. Kept out
+// of the templates, which every host function instantiates.
+void RecordGivenWrongly(Host& host, const char* function, const char* what);
+void RecordForeignPlugin(Host& host, const char* function);
+
 // OBJECT, or null after recording that FUNCTION was given WHAT.
 template <typename Object>
 Object* Found(Host& host, Object* object, const char* function, const char* what) {
-    if (object == nullptr) host.Misuse(std::string(function) + ": " + what);
+    if (object == nullptr) RecordGivenWrongly(host, function, what);
     return object;
 }
 

@@ -11,6 +11,7 @@
 #include <type_traits>
 
 #include "emulator/core/host.h"
+#include "emulator/core/suites/lookup.h"
 #include "emulator/core/suites/serve.h"
 
 namespace emulator {
@@ -128,7 +129,7 @@ class OwnPlugin {
     template <typename Next>
     HostErr operator()(Host& host, const char* function, Next next) const {
         if (plugin_ == host.Plugin().Ref()) return next();
-        host.Misuse(std::string(function) + " with a foreign plug-in reference");
+        RecordForeignPlugin(host, function);
         return kHostErrBadHandle;
     }
 

@@ -60,6 +60,12 @@ class Arguments {
     std::string text_;
 };
 
+// What the host records when SUITE.FUNCTION threw WHAT, or was called off the
+// user-interface thread (posted to that thread, which records it when it next runs an
+// event). Kept out of the templates below, which every host function instantiates.
+void RecordFailedCall(Host& host, const char* suite, const char* function, const char* what);
+void RecordCallOffThread(Host& host, const char* suite, const char* function);
+
 // Runs BODY(host), stopping every exception: a std::invalid_argument from the host's
 // objects is an argument they refuse, kHostErrBadParameter, as the plug-in's own mistake
 // rather than the host's.
@@ -72,7 +78,7 @@ HostErr RunGuarded(Host& host, const char* suite, const char* function, Body& bo
     } catch (const std::invalid_argument&) {
         return kHostErrBadParameter;
     } catch (const std::exception& error) {
-        host.Misuse(std::string(suite) + "." + function + ": " + error.what());
+        RecordFailedCall(host, suite, function, error.what());
         return kHostErrInternal;
     } catch (...) {
         return kHostErrInternal;
@@ -87,11 +93,8 @@ HostErr ServeTraced(const char* suite, const char* function, Describe describe, 
     Host* host = Host::Serving();
     if (host == nullptr) return kHostErrWrongContext;
     if (!host->Loop().OnItsThread()) {
-        // Nothing of the host may be touched from this thread: the user-interface thread
-        // records the misuse when it next runs an event.
-        std::string what =
-            std::string(suite) + "." + function + ": called off the user-interface thread";
-        host->Loop().Post({0, [host, what] { host->Misuse(what); }});
+        // Nothing of the host may be touched from this thread.
+        RecordCallOffThread(*host, suite, function);
         return kHostErrWrongContext;
     }
     bool traced = host->TraceLog().Enabled();

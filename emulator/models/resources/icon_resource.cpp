@@ -11,6 +11,8 @@ namespace {
 constexpr uint16_t kIconGroupType = 1;
 constexpr size_t kFileHeaderSize = 6;
 constexpr size_t kFileEntrySize = 16;
+// The image's description in a group or a file's entry, up to the image's size.
+constexpr size_t kEntryWithoutSize = 8;
 
 // One image as the group lists it: its first twelve bytes are the .ico entry's too, which
 // then gives the image's offset in the file where the group gives its resource number.
@@ -61,9 +63,10 @@ std::optional<Picture> ReadIconFile(const ResourceFile& file, uint16_t number) {
     PutU16(icon.file, static_cast<uint32_t>(entries.size()));
     auto offset = static_cast<uint32_t>(kFileHeaderSize + kFileEntrySize * entries.size());
     for (const GroupEntry& entry : entries) {
-        icon.file.insert(icon.file.end(), entry.description.begin(), entry.description.end());
-        // The size the group gives is the image's own; the file's entry must say the same.
-        icon.file.resize(icon.file.size() - 4);
+        // The group's entry but its last four bytes, the image's size: the file's entry says
+        // the image's own.
+        icon.file.insert(icon.file.end(), entry.description.begin(),
+                         entry.description.begin() + kEntryWithoutSize);
         PutU32(icon.file, static_cast<uint32_t>(entry.image->data.size()));
         PutU32(icon.file, offset);
         offset += static_cast<uint32_t>(entry.image->data.size());
